@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// The loaded logbook: the open files, the four record buffers, the log index and the count.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "logstore/LogRecord.h"
+
+constexpr int kLogChannel = 1;      // the logbook file
+constexpr int kNotepadChannel = 9;  // the notepad file
+constexpr int kSortChannel = 6;     // the sort index
+
+// Record buffers.
+constexpr int kSpotBuffer = 0;      // spot record; the unfinished entry while editing earlier QSOs
+constexpr int kWorkBuffer = 1;      // every file read and write
+constexpr int kWorkedBeforeBuffer = 2;
+constexpr int kEntryBuffer = 3;     // the QSO being entered
+
+struct IndexEntry {
+  std::string callsign = std::string(12, ' ');
+  char band = ' ';                  // band letter (contest mode)
+  std::string modeClass = "  ";     // "CW", "FS", "RT", "Ph", "??"
+  char editMark = ' ';              // '*' deleted, '+' changed
+};
+
+struct LogStore {
+  LogRecord buffers[4];
+  std::vector<IndexEntry> index;    // index[0] unused; entries 1..count
+  int16_t count = 0;                // real QSOs
+  int16_t highestNotepad = 0;       // highest notepad record in use
+  bool sorted = false;              // shown in sorted order through the sort index
+  std::vector<int16_t> sortIndex;   // record number for entry n (sortIndex[n-1])
+  std::string sortFieldName;        // for "SORTED by"
+  std::string lastLoadedName;       // the logbook loaded now ("" before the first load)
+  std::string customTitle = "TRACK";
+};
+
+LogStore& Log();
+
+// Sets the entry record's start values (blank reports, custom, frequency, mode; POWER "100").
+void ResetEntryRecord();
+
+// File name of the loaded logbook with an extension: LogFileName(".LOG"), (".NOT") ...
+std::string LogFileName(const std::string& extension);
+
+// Opens the logbook (channel 1) and notepad (channel 9) files of the loaded logbook.
+void OpenLogFiles();
+void CloseLogFiles();
+
+// Record number for entry n: n itself, or through the sort index while sorted.
+int32_t RecordNumberFor(int entry);
+
+// Reads record n of the file into buffer 1; false (and a blank buffer) past the end.
+bool ReadRecord(int32_t n);
+// Writes buffer k as record n.
+void WriteRecord(int buffer, int32_t n);
+
+// Appends buffer 3 as a new QSO with the given band letter and mode class, synced to disk.
+void AppendQso(char band, const std::string& modeClass);
+
+// Rebuilds the index from the file (the load pass without its screen).
+void RebuildIndex(bool contestClasses);
+
+// Drops the records marked '*' and rewrites the file safely (kept length, blank tail slots).
+void CompactLog();

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Local time, seconds since midnight, a monotonic clock, and the one idle wait.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+struct LocalDateTime {
+  int year = 2000;
+  int month = 1;   // 1-12
+  int day = 1;     // 1-31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int hundredths = 0;
+  int weekday = 0; // 0 = Sunday
+};
+
+LocalDateTime LocalNow();
+
+// Seconds since local midnight, as the DOS TIMER function gives them.
+double SecondsSinceMidnight();
+
+// Milliseconds of a clock that never jumps, for deadlines.
+int64_t MonotonicMs();
+
+// Sleeps until input arrives or at most maxMs have passed. Every loop that waits for
+// anything goes through here, so the program never busy-waits.
+void IdleWait(int maxMs = 20);
+
+// Sleeps for a fixed time without looking at input (tones, short delays).
+void SleepMs(int ms);
+
+}  // namespace platform

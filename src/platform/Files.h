@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// DOS file names on POSIX, wildcard listing, and the numbered file channels with
+// random-access records.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A DOS name ("C:\LOGS\MYLOG.LOG", "logs/mylog.log") as a POSIX path: "\" and "/" separate,
+// a drive prefix is dropped, and every component that exists is found case-insensitively.
+// Components that do not exist keep the spelling given.
+std::string ResolvePath(const std::string& dosName);
+
+enum class PathKind { Missing, File, Directory, Other };
+PathKind PathKindOf(const std::string& dosName);
+
+// Names (as stored on disk) in a directory matching a DOS wildcard such as "*.LOG",
+// case-insensitively, in a stable (sorted) order. Only regular files.
+std::vector<std::string> FindFiles(const std::string& dosPattern);
+
+// Current directory as the program shows it (a POSIX path, never ending in "/" except "/").
+std::string CurrentDirectory();
+bool ChangeDirectory(const std::string& dosName);   // false when it does not exist
+int MakeDirectory(const std::string& dosName);      // 0 or an error number
+
+// Writes a whole file through a temporary file that replaces the old one only when
+// complete and synced, so a crash leaves the old or the new file. Throws ProgramError.
+void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes);
+
+// Reads a whole file; false when it cannot be read.
+bool ReadWholeFile(const std::string& dosName, std::string& bytes);
+
+// ---- File channels (1, 2, 3, 4, 5, 6, 9, 11 ...) ----
+
+enum class FileMode {
+  Random,   // read/write records, created when missing
+  Input,    // sequential read of an existing file
+  Output,   // sequential write, truncating
+  Append,   // sequential write at the end
+};
+
+// Opens the file on the channel (closing what was open there). Throws ProgramError on failure.
+void FileOpen(int channel, const std::string& dosName, FileMode mode, int recordLength = 128);
+void FileClose(int channel);
+void FileCloseAll();
+bool FileIsOpen(int channel);
+int64_t FileLength(int channel);
+std::string FilePath(int channel);
+
+// Record n (from 1) of the channel's record length. Reading past the end gives as many bytes
+// as exist, padded with zero bytes, and returns false.
+bool FileGetRecord(int channel, int32_t n, std::string& record);
+void FilePutRecord(int channel, int32_t n, const std::string& record);
+
+// Sequential text I/O.
+void FileWrite(int channel, const std::string& bytes);
+bool FileReadLine(int channel, std::string& line);   // without CR LF; false at end of file
+bool FileAtEnd(int channel);
+
+// Forces what was written on the channel to the disk (fdatasync).
+void FileSync(int channel);
+
+}  // namespace platform
