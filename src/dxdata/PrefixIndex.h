@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// The prefix file PREFIX.LIB: its 80-byte line layout, the in-memory index of line keys, and
+// the pure rules of the lookup (portable designators, first-match walk).
+#pragma once
+#include <string>
+#include <vector>
+
+constexpr int kPrefixLineLength = 80;
+constexpr int kPrefixKeyLength = 5;
+
+struct PrefixField {
+  int offset;
+  int width;
+};
+
+constexpr PrefixField kPrefixKey{0, 5};
+constexpr PrefixField kPrefixDxcc{5, 8};
+constexpr PrefixField kPrefixCountry{13, 24};
+constexpr PrefixField kPrefixItuZone{37, 14};
+constexpr PrefixField kPrefixCqZone{51, 14};
+constexpr PrefixField kPrefixTag{65, 3};
+constexpr PrefixField kPrefixLatitude{68, 5};
+constexpr PrefixField kPrefixLongitude{73, 5};
+
+// One line of PREFIX.LIB, every field exactly its width (blank-padded).
+struct PrefixLine {
+  std::string key;
+  std::string dxcc;        // a leading "*" asks the user to confirm the entry
+  std::string country;
+  std::string ituZone;
+  std::string cqZone;
+  std::string tag;
+  std::string latitude;    // decimal degrees, north positive
+  std::string longitude;   // decimal degrees, east positive
+};
+
+struct PrefixIndexState {
+  std::vector<std::string> keys;   // keys[n-1]: first 5 characters of line n, blank-padded
+  std::string filePath;            // the file the index was built from ("" when none)
+};
+
+PrefixIndexState& PrefixIndex();
+
+// Builds the index from PREFIX.LIB (current directory, then the installed data directory);
+// when there is none, leaves the pending message "PREFIX.LIB NOT FOUND" and an empty index.
+void LoadPrefixIndex();
+
+// The index of a file's bytes: one key per whole 80-byte line.
+std::vector<std::string> BuildPrefixKeys(const std::string& bytes);
+
+// The text looked up for a call: the call, or the part of a portable call that names the
+// country (W1XYZ/VE3 -> VE3, VE3/W1XYZ -> VE3, W1XYZ/P -> W1XYZ).
+std::string PrefixSearchText(const std::string& call);
+
+// The first line number after `after` (lines from 1) whose key begins the search text, or 0.
+int NextPrefixMatch(const std::vector<std::string>& keys, const std::string& searchText,
+                    int after);
+
+// Splits an 80-byte record (shorter ones are blank-padded) into its fields.
+PrefixLine DecodePrefixLine(const std::string& record);
+
+// Reads line n of the indexed file; false when the file or the line cannot be read.
+bool ReadPrefixLine(int n, PrefixLine& line);

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// The state lookup: STATES.LIB refines the DX panel's heading for a station in a state.
+#pragma once
+#include <string>
+#include <vector>
+
+struct StateEntry {
+  std::string code;
+  float latitude = 0;
+  float longitude = 0;
+  std::string comment;
+};
+
+// For the QSO in Log().buffers[kEntryBuffer]; a missing STATES.LIB throws ProgramError(53).
+void StateInfo();
+
+// The entries of a STATES.LIB text: values read in sequence, four to an entry.
+std::vector<StateEntry> ParseStates(const std::string& bytes);
+
+// The first entry whose code occurs inside the 3-character state text, or -1.
+int FindState(const std::vector<StateEntry>& entries, const std::string& state);
