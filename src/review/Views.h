@@ -16,6 +16,7 @@ struct PagingState {
   int recordsOnPage = 0;
   int linesPerRecord = 5;    // 5, or 2 after a notepad was shown
   bool searchAllLogbooks = false;  // F1 = Edit is blanked in the key line
+  int lastPosition = 0;      // the run's last entry when it ends before the QSO count (0: count)
 };
 PagingState& Paging();
 
