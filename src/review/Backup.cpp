@@ -7,6 +7,7 @@
 
 #include "logstore/LogStore.h"
 #include "platform/Errors.h"
+#include "platform/FileStamp.h"
 #include "platform/Files.h"
 #include "screen/Attributes.h"
 #include "screen/Video.h"
@@ -47,6 +48,7 @@ bool CopyFileFailed(const std::string& source, const std::string& target) {
     ok = CopyBytes(source, target);
     platform::FileClose(kCopySourceChannel);
     platform::FileClose(kCopyTargetChannel);
+    ok = ok && platform::CopyFileStamp(source, target) == 0;
   } catch (const platform::ProgramError&) {
     ok = false;
   }

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "logging/Clock.h"
 #include "logging/ClockRefresh.h"
+#include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
@@ -282,5 +283,5 @@ void WorkedBeforeView() {
     if (WaitViewKey() == ViewKey::Esc) break;
   }
   Program().abortFlag = false;
-  Editor().FieldNo = 2;
+  Logging().fieldNo = 2;
 }
