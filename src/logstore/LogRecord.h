@@ -56,3 +56,8 @@ std::string RightTrim(const std::string& text);
 
 std::string EncodeRecord(const LogRecord& rec);             // exactly 166 bytes
 LogRecord DecodeRecord(const std::string& bytes);           // bytes shorter than 166 pad blank
+
+// A text field of a record by its layout (kCallsign ... kCustom), blanks kept; "" for the
+// date-time and notepad layouts. Setting cuts or blank-pads the value to the field width.
+std::string FieldText(const LogRecord& rec, const FieldLayout& field);
+void SetFieldText(LogRecord& rec, const FieldLayout& field, const std::string& value);

@@ -58,8 +58,26 @@ void WriteRecord(int buffer, int32_t n);
 // Appends buffer 3 as a new QSO with the given band letter and mode class, synced to disk.
 void AppendQso(char band, const std::string& modeClass);
 
-// Rebuilds the index from the file (the load pass without its screen).
+// Rebuilds the index from the file (the load pass without its screen): callsigns, band
+// letters and mode classes when asked, the highest notepad number, trailing free slots
+// dropped from the count, the sorted order cleared.
 void RebuildIndex(bool contestClasses);
+// The load pass reads the whole file at once: ReadLogBytes gives its bytes and the number of
+// whole records (at most 32,767); IndexRecordBytes fills index entry n from the record at
+// the offset (callsign, and band and mode class when asked) and returns its notepad number.
+int32_t ReadLogBytes(std::string& bytes);
+int32_t IndexRecordBytes(int entry, const std::string& bytes, size_t offset, bool contestClasses);
+// The end of the load pass over the given number of records: the highest notepad number
+// (at least 1), the count without the trailing free slots, the sorted order cleared.
+void FinishIndexPass(int32_t records, int32_t highestNotepad);
 
-// Drops the records marked '*' and rewrites the file safely (kept length, blank tail slots).
+// Copies a record's callsign into index entry n; sets an entry's band letter and mode class
+// (the first two characters of the class).
+void CopyToIndex(int entry, const LogRecord& rec);
+void SetIndexClass(int entry, char band, const std::string& modeClass);
+// Copies record buffer `from` into buffer `to`.
+void CopyBuffer(int from, int to);
+
+// Drops the records marked '*' and rewrites the file safely (kept length, blank tail slots),
+// then rebuilds the index. The old file stays untouched when the rewrite fails.
 void CompactLog();

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+// The loaded logbook: record buffers, record I/O on channel 1, appending, the index pass
+// and the compaction that follows deletions.
+#include "logstore/LogStore.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "logging/Bands.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int kNotepadRecordLength = 480;
+constexpr int kMaxCount = 32767;     // the signed 16-bit QSO count
+const std::string kBlankCallsign(kCallsign.width, ' ');
+
+int32_t FileRecordCount() {
+  return static_cast<int32_t>(platform::FileLength(kLogChannel) / kRecordLength);
+}
+
+}  // namespace
+
+LogStore& Log() {
+  static LogStore store;
+  return store;
+}
+
+void ResetEntryRecord() {
+  LogRecord& entry = Log().buffers[kEntryBuffer];
+  entry = LogRecord{};
+  entry.power = FitField("100", kPower.width);
+}
+
+std::string LogFileName(const std::string& extension) {
+  const std::string& loaded = Log().lastLoadedName;
+  return (loaded.empty() ? Program().logbookName : loaded) + extension;
+}
+
+void OpenLogFiles() {
+  platform::FileOpen(kLogChannel, LogFileName(".LOG"), platform::FileMode::Random, kRecordLength);
+  platform::FileOpen(kNotepadChannel, LogFileName(".NOT"), platform::FileMode::Random,
+                     kNotepadRecordLength);
+}
+
+void CloseLogFiles() {
+  platform::FileClose(kLogChannel);
+  platform::FileClose(kNotepadChannel);
+}
+
+int32_t RecordNumberFor(int entry) {
+  const LogStore& log = Log();
+  if (log.sorted && entry >= 1 && entry <= static_cast<int>(log.sortIndex.size()))
+    return log.sortIndex[entry - 1];
+  return entry;
+}
+
+bool ReadRecord(int32_t n) {
+  std::string bytes;
+  bool whole = n >= 1 && n <= FileRecordCount() && platform::FileGetRecord(kLogChannel, n, bytes);
+  Log().buffers[kWorkBuffer] = whole ? DecodeRecord(bytes) : LogRecord{};
+  return whole;
+}
+
+void WriteRecord(int buffer, int32_t n) {
+  platform::FilePutRecord(kLogChannel, n, EncodeRecord(Log().buffers[buffer]));
+}
+
+void CopyToIndex(int entry, const LogRecord& rec) {
+  Log().index[entry].callsign = FitField(rec.callsign, kCallsign.width);
+}
+
+void SetIndexClass(int entry, char band, const std::string& modeClass) {
+  IndexEntry& e = Log().index[entry];
+  e.band = band;
+  e.modeClass = FitField(modeClass, 2);
+}
+
+void CopyBuffer(int from, int to) {
+  Log().buffers[to] = Log().buffers[from];
+}
+
+void AppendQso(char band, const std::string& modeClass) {
+  LogStore& log = Log();
+  // The count is a signed 16-bit number: a QSO beyond it cannot be kept.
+  if (log.count >= kMaxCount) throw platform::ProgramError(platform::kErrOutOfMemory);
+  ++log.count;
+  log.index.resize(log.count + 1);
+  log.index[log.count] = IndexEntry{};
+  CopyToIndex(log.count, log.buffers[kEntryBuffer]);
+  SetIndexClass(log.count, band, modeClass);
+  WriteRecord(kEntryBuffer, log.count);
+  platform::FileSync(kLogChannel);
+  CloseLogFiles();
+  OpenLogFiles();
+}
+
+int32_t IndexRecordBytes(int entry, const std::string& bytes, size_t offset, bool contestClasses) {
+  IndexEntry& e = Log().index[entry];
+  e.callsign.assign(bytes, offset + kCallsign.offset, kCallsign.width);
+  if (contestClasses) {
+    char band = ' ';
+    std::string modeClass;
+    ClassifyBand(bytes.substr(offset + kFrequency.offset, kFrequency.width),
+                 bytes.substr(offset + kMode.offset, kMode.width), band, modeClass);
+    SetIndexClass(entry, band, modeClass);
+  }
+  uint32_t notepad = 0;
+  for (int i = kNotepad.width - 1; i >= 0; --i)
+    notepad = (notepad << 8) | static_cast<uint8_t>(bytes[offset + kNotepad.offset + i]);
+  return static_cast<int32_t>(notepad);
+}
+
+int32_t ReadLogBytes(std::string& bytes) {
+  if (!platform::ReadWholeFile(platform::FilePath(kLogChannel), bytes))
+    throw platform::ProgramError(platform::kErrDeviceIo);
+  return std::min(static_cast<int32_t>(bytes.size() / kRecordLength),
+                  static_cast<int32_t>(kMaxCount));
+}
+
+void RebuildIndex(bool contestClasses) {
+  LogStore& log = Log();
+  std::string bytes;
+  int32_t records = ReadLogBytes(bytes);
+  log.index.assign(records + 1, IndexEntry{});
+  int32_t highest = 0;
+  for (int32_t n = 1; n <= records; ++n)
+    highest = std::max(highest, IndexRecordBytes(n, bytes, static_cast<size_t>(n - 1) * kRecordLength,
+                                                 contestClasses));
+  if (records > 0)
+    log.buffers[kWorkBuffer] =
+        DecodeRecord(bytes.substr(static_cast<size_t>(records - 1) * kRecordLength, kRecordLength));
+  FinishIndexPass(records, highest);
+}
+
+void FinishIndexPass(int32_t records, int32_t highestNotepad) {
+  LogStore& log = Log();
+  // The first note of a logbook goes to record 2; a number beyond the 16-bit range is kept
+  // at its top so no later note can land on a record still in use below it.
+  log.highestNotepad = static_cast<int16_t>(std::clamp(highestNotepad, int32_t{1},
+                                                       static_cast<int32_t>(kMaxCount)));
+  int32_t count = records;
+  while (count > 0 && log.index[count].callsign == kBlankCallsign) --count;
+  log.count = static_cast<int16_t>(count);
+  log.sorted = false;
+}
+
+void CompactLog() {
+  LogStore& log = Log();
+  const int count = log.count;
+  std::vector<bool> dropped(count + 1, false);
+  bool any = false;
+  for (int n = 1; n <= count; ++n) {
+    if (n >= static_cast<int>(log.index.size()) || log.index[n].editMark != '*') continue;
+    int32_t rec = RecordNumberFor(n);
+    if (rec >= 1 && rec <= count) dropped[rec] = true;
+    any = true;
+  }
+
+  // The new file starts as a copy of the old one, so its length and anything past the
+  // last QSO stay exactly as they were.
+  std::string bytes;
+  if (!platform::ReadWholeFile(LogFileName(".LOG"), bytes))
+    throw platform::ProgramError(platform::kErrDeviceIo);
+  int32_t kept = 0;
+  for (int32_t n = 1; n <= count; ++n) {
+    ReadRecord(n);
+    if (dropped[n]) continue;
+    ++kept;
+    bytes.replace(static_cast<size_t>(kept - 1) * kRecordLength, kRecordLength,
+                  EncodeRecord(log.buffers[kWorkBuffer]));
+  }
+  LogRecord& last = log.buffers[kWorkBuffer];
+  last.callsign = kBlankCallsign;
+  last.notepad = 0;
+  for (int32_t n = kept + 1; n <= count; ++n)
+    bytes.replace(static_cast<size_t>(n - 1) * kRecordLength, kRecordLength, EncodeRecord(last));
+
+  if (any) {
+    CloseLogFiles();
+    try {
+      platform::ReplaceFileAtomically(LogFileName(".LOG"), bytes);
+    } catch (...) {
+      OpenLogFiles();
+      throw;
+    }
+    OpenLogFiles();
+  }
+  RebuildIndex(Program().contestMode);
+}
