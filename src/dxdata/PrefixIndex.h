@@ -2,6 +2,7 @@
 // The prefix file PREFIX.LIB: its 80-byte line layout, the in-memory index of line keys, and
 // the pure rules of the lookup (portable designators, first-match walk).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ struct PrefixLine {
 };
 
 struct PrefixIndexState {
-  std::vector<std::string> keys;   // keys[n-1]: first 5 characters of line n, blank-padded
-  std::string filePath;            // the file the index was built from ("" when none)
+  std::vector<std::string> keys;      // keys[n-1]: first 5 characters of line n, blank-padded
+  std::vector<int64_t> offsets;       // where line n starts in the file
+  std::string filePath;               // the file the index was built from ("" when none)
 };
 
 PrefixIndexState& PrefixIndex();
@@ -45,8 +47,9 @@ PrefixIndexState& PrefixIndex();
 // when there is none, leaves the pending message "PREFIX.LIB NOT FOUND" and an empty index.
 void LoadPrefixIndex();
 
-// The index of a file's bytes: one key per whole 80-byte line.
-std::vector<std::string> BuildPrefixKeys(const std::string& bytes);
+// The index of a file's bytes: one entry per text line that holds every field (78 bytes or
+// more before its line end); shorter lines, such as a cut-off last line, are left out.
+void BuildPrefixIndex(const std::string& bytes, PrefixIndexState& index);
 
 // The text looked up for a call: the call, or the part of a portable call that names the
 // country (W1XYZ/VE3 -> VE3, VE3/W1XYZ -> VE3, W1XYZ/P -> W1XYZ).

@@ -9,6 +9,7 @@ struct StateEntry {
   float latitude = 0;
   float longitude = 0;
   std::string comment;
+  bool valid = false;   // both coordinates are numbers; an entry without them never matches
 };
 
 // For the QSO in Log().buffers[kEntryBuffer]; a missing STATES.LIB throws ProgramError(53).
@@ -17,5 +18,5 @@ void StateInfo();
 // The entries of a STATES.LIB text: values read in sequence, four to an entry.
 std::vector<StateEntry> ParseStates(const std::string& bytes);
 
-// The first entry whose code occurs inside the 3-character state text, or -1.
+// The first usable entry whose code occurs inside the 3-character state text, or -1.
 int FindState(const std::vector<StateEntry>& entries, const std::string& state);

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// The state lookup: the first STATES.LIB entry whose code occurs in the QSO's state replaces
+// the DX panel's prefix and heading lines with the state's own.
+#include "dxdata/StateInfo.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "core/ProgramState.h"
+#include "dxdata/BeamHeading.h"
+#include "logstore/LogStore.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+#include "screen/Video.h"
+
+namespace {
+
+const std::string kStatesFileName = "STATES.LIB";
+constexpr int kValuesPerEntry = 4;
+constexpr int kTextCol = 52;
+constexpr int kCommentWidth = 80 - kTextCol + 1;   // what fits on the row
+
+// Reads the comma-separated values of the file one after the other, line ends counting as
+// separators: leading blanks are skipped, a text runs to the next comma or line end, a number
+// ends at a blank, a comma or the line end.
+class ValueReader {
+ public:
+  explicit ValueReader(const std::string& bytes) : bytes_(bytes) {}
+
+  bool AtEnd() {
+    SkipBlanks();
+    if (afterLineEnd_) SkipLineEnds();
+    return pos_ >= bytes_.size();
+  }
+
+  std::string ReadText() {
+    Start();
+    size_t begin = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
+    std::string value = bytes_.substr(begin, pos_ - begin);
+    EndValue();
+    return value;
+  }
+
+  std::string ReadNumberText() {
+    Start();
+    size_t begin = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && bytes_[pos_] != ' ' &&
+           !IsLineEnd(bytes_[pos_]))
+      ++pos_;
+    std::string value = bytes_.substr(begin, pos_ - begin);
+    SkipBlanks();
+    EndValue();
+    return value;
+  }
+
+ private:
+  static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+  void SkipBlanks() {
+    while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
+  }
+
+  void SkipLineEnds() {
+    while (pos_ < bytes_.size() &&
+           (IsLineEnd(bytes_[pos_]) || bytes_[pos_] == ' ' || bytes_[pos_] == '\t'))
+      ++pos_;
+  }
+
+  // Blank lines between entries are passed over; a line end right after a comma ends an
+  // empty value (an empty comment).
+  void Start() {
+    SkipBlanks();
+    if (afterLineEnd_) SkipLineEnds();
+  }
+
+  void EndValue() {
+    afterLineEnd_ = false;
+    if (pos_ >= bytes_.size()) return;
+    if (bytes_[pos_] == ',') {
+      ++pos_;
+    } else if (IsLineEnd(bytes_[pos_])) {
+      if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
+      ++pos_;
+      afterLineEnd_ = true;
+    }
+  }
+
+  const std::string& bytes_;
+  size_t pos_ = 0;
+  bool afterLineEnd_ = true;
+};
+
+// A coordinate must be a number as a whole; anything else leaves the entry unusable.
+bool ParseCoordinate(const std::string& text, float& value) {
+  if (text.empty()) return false;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (*first == '+') ++first;
+  if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '-' ||
+                         *first == '.'))
+    return false;
+  auto result = std::from_chars(first, last, value, std::chars_format::fixed);
+  return result.ec == std::errc() && result.ptr == last && std::isfinite(value);
+}
+
+std::string StatesFilePath() {
+  std::string home = Program().homeDirectory;
+  if (!home.empty() && home.back() != '/' && home.back() != '\\') home += "/";
+  std::string path = home + kStatesFileName;
+  if (platform::PathKindOf(path) == platform::PathKind::File) return path;
+  std::string shipped = platform::DataFilePath(kStatesFileName);
+  if (!shipped.empty() && platform::PathKindOf(shipped) == platform::PathKind::File) return shipped;
+  return path;
+}
+
+std::string SignedNumber(int value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+}  // namespace
+
+std::vector<StateEntry> ParseStates(const std::string& bytes) {
+  std::vector<StateEntry> entries;
+  ValueReader reader(bytes);
+  while (!reader.AtEnd()) {
+    StateEntry entry;
+    entry.code = reader.ReadText();
+    std::string latitude = reader.ReadNumberText();
+    std::string longitude = reader.ReadNumberText();
+    entry.comment = reader.ReadText();   // empty when the file ends before it
+    entry.valid = ParseCoordinate(latitude, entry.latitude) &&
+                  ParseCoordinate(longitude, entry.longitude);
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+int FindState(const std::vector<StateEntry>& entries, const std::string& state) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].valid && state.find(entries[i].code) != std::string::npos)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void StateInfo() {
+  std::string state = Log().buffers[kEntryBuffer].state;
+  std::string bytes;
+  if (!platform::ReadWholeFile(StatesFilePath(), bytes))
+    throw platform::ProgramError(platform::kErrFileNotFound, kStatesFileName + " not found");
+  std::vector<StateEntry> entries = ParseStates(bytes);
+  int found = FindState(entries, state);
+  if (found < 0) return;
+  const StateEntry& entry = entries[found];
+  int heading = BeamHeading(entry.latitude, entry.longitude);
+  PrintAt("State = " + state + "     ", 13, kTextCol, 0);
+  PrintAt(SignedNumber(heading) + " degrees ", 17, 66, 0);
+  if (!entry.comment.empty()) PrintAt(entry.comment.substr(0, kCommentWidth), 18, kTextCol, 0);
+}
