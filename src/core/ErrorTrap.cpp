@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The error trap's bookkeeping: the logging screen's field and kept entry, the lost radio
+// and the message left for the main menu.
+#include "core/ErrorTrap.h"
+#include "core/ProgramState.h"
+#include "logging/Clock.h"
+#include "logging/LoggingState.h"
+#include "platform/Errors.h"
+#include "radio/RadioState.h"
+
+std::string TrapMessage(int number) {
+  switch (number) {
+    case platform::kErrRadioNotReady: return "Radio I/O ERROR";
+    case platform::kErrOutOfMemory: return "Not Enough Memory!";
+    case platform::kErrPrinterFault: return "Printer Fault";
+    default: break;
+  }
+  // Numbers shown as text carry a leading blank in place of a plus sign.
+  const std::string digits = std::to_string(number);
+  return "Error Code" + (number < 0 ? digits : " " + digits);
+}
+
+void TrapError(int number) {
+  Logging().fieldNo = 1;
+  if (Clock().displayMode == kClockLogging) Logging().keepEntry = true;
+  if (number == platform::kErrRadioNotReady) {
+    // The link stops being polled; the logging frame offers the radio reset.
+    Radio().enabled = false;
+    Radio().lost = true;
+  }
+  Program().pendingMessage = TrapMessage(number);
+}

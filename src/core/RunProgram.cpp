@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Running another program: the screen is handed over in plain light grey on black, the shell
+// runs the command, and afterwards the user is asked for a key before the caller repaints.
+#include "core/RunProgram.h"
+#include "core/ProgramState.h"
+#include "core/ShellCommand.h"
+#include "logstore/LogStore.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+#include "radio/RadioState.h"
+#include "screen/Attributes.h"
+#include "screen/Choosers.h"
+#include "screen/Mouse.h"
+#include "screen/Video.h"
+#include "setup/LoadConfig.h"
+
+namespace {
+
+const char* const kTypeExit = " Type EXIT to return to ";
+const char* const kEmsInUse = " (EMS in Use) ";
+
+// Whatever way the run ends, the radio is polled again from where it was and the program is
+// back in its own directory.
+struct RunGuard {
+  bool wasSuspended = Radio().pollingSuspended;
+  std::string directory = platform::CurrentDirectory();
+  RunGuard() { Radio().pollingSuspended = true; }
+  ~RunGuard() {
+    platform::ChangeDirectory(directory);
+    Radio().pollingSuspended = wasSuspended;
+  }
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+};
+
+}  // namespace
+
+int EmsSwapPossible() { return -1; }
+
+void RunProgram(const std::string& command) {
+  RunGuard guard;
+  SetBorderColour(0);
+  ClearScreen(MakeAttr(7, 0));
+  if (command.empty()) PrintAt(kTypeExit + kProgramName + " ", 1, 35, Attrs().normal);
+
+  const std::string shell = platform::ShellPath();
+  const bool shellFound = platform::PathKindOf(shell) == platform::PathKind::File;
+  if (!shellFound) PrintAt("ERROR: " + shell + " not found!", 25, 2, 0);
+
+  const std::string line = BuildShellCommand(command, Log().buffers[kEntryBuffer]);
+  if (EmsSwapPossible() == 0) PrintAt(kEmsInUse, 1, 67, Attrs().normal);
+  if (shellFound) platform::RunShellCommand(line);
+
+  HitAnyKey(25, 68);
+  ComputeScreenAttributes();
+  MouseReset();
+}
