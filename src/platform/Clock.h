@@ -28,6 +28,10 @@ int64_t MonotonicMs();
 // anything goes through here, so the program never busy-waits.
 void IdleWait(int maxMs = 20);
 
+// Adds a file descriptor (a serial port, a socket) whose input also ends IdleWait early, or
+// takes it away again.
+void IdleWatchFd(int fd, bool on);
+
 // Sleeps for a fixed time without looking at input (tones, short delays).
 void SleepMs(int ms);
 

@@ -18,10 +18,17 @@ constexpr int kErrOutOfMemory = 7;
 constexpr int kErrPrinterFault = 25;
 constexpr int kErrRadioNotReady = 45;
 constexpr int kErrBadFileNumber = 52;
+constexpr int kErrBadFileMode = 54;
 constexpr int kErrFileNotFound = 53;
 constexpr int kErrDeviceIo = 57;
+constexpr int kErrFileExists = 58;
 constexpr int kErrDiskFull = 61;
+constexpr int kErrInputPastEnd = 62;
+constexpr int kErrBadRecordNumber = 63;
+constexpr int kErrBadFileName = 64;
+constexpr int kErrTooManyFiles = 67;
 constexpr int kErrPermissionDenied = 70;
+constexpr int kErrPathFileAccess = 75;
 constexpr int kErrPathNotFound = 76;
 
 // Maps an errno value to the DOS-style number above.

@@ -20,6 +20,9 @@ PathKind PathKindOf(const std::string& dosName);
 // case-insensitively, in a stable (sorted) order. Only regular files.
 std::vector<std::string> FindFiles(const std::string& dosPattern);
 
+// The wildcard rule FindFiles uses on one name ("*" any run, "?" one character, "*.*" all).
+bool DosWildcardMatch(const std::string& pattern, const std::string& name);
+
 // Current directory as the program shows it (a POSIX path, never ending in "/" except "/").
 std::string CurrentDirectory();
 bool ChangeDirectory(const std::string& dosName);   // false when it does not exist
@@ -41,7 +44,9 @@ enum class FileMode {
   Append,   // sequential write at the end
 };
 
-// Opens the file on the channel (closing what was open there). Throws ProgramError on failure.
+// Opens the file on the channel (closing what was open there). Throws ProgramError on failure:
+// 53 an Input file that does not exist, 76 a missing directory, 70 no permission, 64 an empty
+// name. A Random file that may only be read is opened for reading; writing it then fails (70).
 void FileOpen(int channel, const std::string& dosName, FileMode mode, int recordLength = 128);
 void FileClose(int channel);
 void FileCloseAll();
@@ -52,11 +57,15 @@ std::string FilePath(int channel);
 // Record n (from 1) of the channel's record length. Reading past the end gives as many bytes
 // as exist, padded with zero bytes, and returns false.
 bool FileGetRecord(int channel, int32_t n, std::string& record);
+// The record is cut or padded with blanks to the record length. A record number below 1 is
+// error 63; writing fails with 61 when the disk is full. Errors on a channel not open: 52.
 void FilePutRecord(int channel, int32_t n, const std::string& record);
 
 // Sequential text I/O.
 void FileWrite(int channel, const std::string& bytes);
-bool FileReadLine(int channel, std::string& line);   // without CR LF; false at end of file
+// A line without its CR LF (a lone LF also ends a line); false at the end of the file. A
+// Ctrl-Z (1Ah) ends a text file as it does on DOS.
+bool FileReadLine(int channel, std::string& line);
 bool FileAtEnd(int channel);
 
 // Forces what was written on the channel to the disk (fdatasync).

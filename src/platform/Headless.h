@@ -2,6 +2,7 @@
 // Test controls of the headless backend: scripted keys and mouse, a virtual clock advanced by
 // the idle wait, recorded tones, and the cells read back as text.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -17,10 +18,27 @@ struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("headless input script exhausted") {}
 };
 
-// Resets everything: blank screen, empty script, clock at the given local time, colour on.
+// Thrown by PlatformFatal instead of ending the test program.
+struct FatalExit : std::runtime_error {
+  explicit FatalExit(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Resets everything: blank screen (' ' with attribute 7, cursor hidden), empty script, no
+// keys waiting, Scroll Lock off, clock at the given local time, no tones, colour on, a
+// two-button mouse at (1, 1) with no button down, idle limit 120 s, printer and shell records
+// cleared.
 void Reset(const LocalDateTime& start = {2026, 12, 20, 12, 0, 0, 0, 0});
 
-// Script steps, consumed in order as the program polls.
+// Script steps, consumed strictly in order, as a user who acts only when the program looks:
+// - a key step is typed when it is reached and no key is waiting, so there is at most one
+//   scripted key in the keyboard buffer; the steps after it wait until the program has taken
+//   it (KeyRead) or dropped it (KeyFlush). A key with Ctrl or Alt first shows only its
+//   modifier to one KeyPeek.
+// - a mouse step becomes the current reading when it is reached; exactly one MouseRead
+//   reports it, after which the buttons read as released at the same place. The steps after
+//   it wait for that MouseRead.
+// - a wait step holds the steps after it back until the virtual clock has advanced that much.
+// Steps are reached as the program polls (KeyPeek, KeyRead, MouseRead, IdleWait).
 void PushKey(uint8_t ch, uint8_t scan, uint8_t shift = 0);
 void PushText(const std::string& text);           // printable characters with their scan codes
 void PushEnter();
@@ -30,17 +48,25 @@ void PushCtrl(char letter);                       // Ctrl+letter
 void PushAlt(char letter);                        // Alt+letter
 void PushMouse(int col, int row, int buttons);    // pointer move / button state
 void PushWaitMs(int ms);                          // nothing happens for this long
+void PushScrollLock();                            // the platform's Scroll Lock toggle key
 
-// Virtual clock.
-void SetNow(const LocalDateTime& now);
+// Steps not yet consumed.
+size_t StepsLeft();
+
+// Virtual clock. IdleWait(ms), SleepMs(ms) and Tone advance it; LocalNow,
+// SecondsSinceMidnight and MonotonicMs read it.
+void SetNow(const LocalDateTime& now);            // the local time; the monotonic clock stays
 void AdvanceMs(int64_t ms);
-int64_t NowMs();
+int64_t NowMs();                                  // virtual milliseconds since Reset
 
-// How long the program may idle with the script used up before ScriptExhausted (virtual ms).
+// How long the program may idle (IdleWait with no wait step running) without any step being
+// consumed or key taken before ScriptExhausted is thrown (virtual ms). This holds also when a
+// step is left that the program never takes, so a test cannot hang.
 void SetIdleLimitMs(int64_t ms);
 
 void SetColour(bool colour);
 void SetMousePresent(bool present);
+bool MousePointerShown();
 
 struct ToneRecord { int hertz; double ticks; };
 const std::vector<ToneRecord>& Tones();
@@ -48,6 +74,7 @@ void ClearTones();
 
 // Row r (1-25) as text, CP437 bytes as they are.
 std::string RowText(int row);
+// Cells from (row, col) on, continuing on the next rows, cut at the end of the screen.
 std::string Text(int row, int col, int length);
 uint8_t AttrAt(int row, int col);
 

@@ -20,6 +20,7 @@ std::string ExecutableDirectory();
 
 // Where the shipped reference files are: LOGWBL_DATA (environment), then beside the
 // executable's ../share/log-wbl, the install data directory and the source tree's data/.
+// The first of these that holds the file (name found case-insensitively); "" when none does.
 std::string DataFilePath(const std::string& name);
 
 }  // namespace platform

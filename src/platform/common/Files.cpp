@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+// DOS names as POSIX paths found case-insensitively, wildcard listing, directories and the
+// whole-file reads and atomic rewrites.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of the directory whose name equals the component ignoring case ("" when none);
+// an exact match wins, then the first in sorted order.
+std::string FindEntry(const std::string& dir, const std::string& component) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return "";
+  std::string wanted = Upper(component);
+  std::string best;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (Upper(name) != wanted) continue;
+    if (name == component) {
+      best = name;
+      break;
+    }
+    if (best.empty() || name < best) best = name;
+  }
+  closedir(d);
+  return best;
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+// DOS wildcard match, case-insensitive: "*" any run, "?" any one character; "*.*" matches
+// every name, also those without a dot.
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;
+  size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' ||
+                std::toupper(static_cast<unsigned char>(pattern[p])) ==
+                    std::toupper(static_cast<unsigned char>(name[n])))) {
+      ++p;
+      ++n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+void SplitDirectory(const std::string& path, std::string& dir, std::string& name) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    dir = "";
+    name = path;
+  } else {
+    dir = slash == 0 ? "/" : path.substr(0, slash);
+    name = path.substr(slash + 1);
+  }
+}
+
+void ThrowErrno(int err, const std::string& path) {
+  throw ProgramError(ErrorNumberFromErrno(err), path + ": " + std::to_string(err));
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DosWildcardMatch(const std::string& pattern, const std::string& name) {
+  return WildcardMatch(pattern, name);
+}
+
+std::string ResolvePath(const std::string& dosName) {
+  std::string name = dosName;
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
+    name.erase(0, 2);
+  if (name.empty()) return dosName.empty() ? "" : ".";
+  std::string path = name[0] == '/' ? "/" : "";
+  bool missing = false;
+  size_t pos = 0;
+  while (pos <= name.size()) {
+    size_t next = name.find('/', pos);
+    if (next == std::string::npos) next = name.size();
+    std::string component = name.substr(pos, next - pos);
+    pos = next + 1;
+    if (component.empty()) continue;
+    if (!missing && component != "." && component != ".." && !Exists(Join(path, component))) {
+      std::string found = FindEntry(path, component);
+      if (found.empty()) {
+        missing = true;
+      } else {
+        component = found;
+      }
+    }
+    path = Join(path, component);
+  }
+  return path.empty() ? "." : path;
+}
+
+PathKind PathKindOf(const std::string& dosName) {
+  struct stat st;
+  std::string path = ResolvePath(dosName);
+  if (path.empty() || stat(path.c_str(), &st) != 0) return PathKind::Missing;
+  if (S_ISREG(st.st_mode)) return PathKind::File;
+  if (S_ISDIR(st.st_mode)) return PathKind::Directory;
+  return PathKind::Other;
+}
+
+std::vector<std::string> FindFiles(const std::string& dosPattern) {
+  std::string normal = dosPattern;
+  std::replace(normal.begin(), normal.end(), '\\', '/');
+  if (normal.size() >= 2 && normal[1] == ':' && std::isalpha(static_cast<unsigned char>(normal[0])))
+    normal.erase(0, 2);
+  std::string dirPart, pattern;
+  SplitDirectory(normal, dirPart, pattern);
+  if (pattern.empty()) pattern = "*.*";
+  std::string dir = dirPart.empty() ? "." : ResolvePath(dirPart);
+  std::vector<std::string> names;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == ".." || !WildcardMatch(pattern, name)) continue;
+    struct stat st;
+    if (stat(Join(dir, name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::string ua = Upper(a), ub = Upper(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
+std::string CurrentDirectory() {
+  char buf[PATH_MAX];
+  if (!getcwd(buf, sizeof buf)) return ".";
+  std::string dir = buf;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+bool ChangeDirectory(const std::string& dosName) {
+  std::string path = ResolvePath(dosName);
+  return !path.empty() && chdir(path.c_str()) == 0;
+}
+
+int MakeDirectory(const std::string& dosName) {
+  std::string path = ResolvePath(dosName);
+  if (path.empty()) return kErrBadFileName;
+  if (mkdir(path.c_str(), 0777) != 0) return ErrorNumberFromErrno(errno);
+  return 0;
+}
+
+void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes) {
+  std::string path = ResolvePath(dosName);
+  if (path.empty()) throw ProgramError(kErrBadFileName, "empty file name");
+  // A symbolic link keeps pointing at the file: the file it names is replaced.
+  struct stat st;
+  mode_t mode = 0666;
+  bool existed = false;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real) {
+      path = real;
+      free(real);
+    }
+  }
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) throw ProgramError(kErrPathFileAccess, path);
+    mode = st.st_mode & 07777;
+    existed = true;
+  }
+  std::string dir, base;
+  SplitDirectory(path, dir, base);
+  std::string temp = Join(dir, "." + base + ".XXXXXX");
+  int fd = mkstemp(temp.data());
+  if (fd < 0) ThrowErrno(errno, path);
+  if (!existed) {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  int err = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    unlink(temp.c_str());
+    ThrowErrno(err, path);
+  }
+  int dfd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+}
+
+bool ReadWholeFile(const std::string& dosName, std::string& bytes) {
+  bytes.clear();
+  std::string path = ResolvePath(dosName);
+  if (path.empty()) return false;
+  int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return true;
+}
+
+}  // namespace platform
