@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Program entry of LOG-WBL.
-#include "platform/Lifecycle.h"
+#include "core/CommandLine.h"
+#include "core/StartUp.h"
 
-int main(int argc, char** argv) {
-  platform::PlatformStart();
-  platform::PlatformStop();
-  return 0;
-}
+int main(int argc, char** argv) { return RunLogWbl(CommandTail(argc, argv)); }

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Start-up in its fixed order, and the program's run around it.
+#include "core/StartUp.h"
+#include <exception>
+#include "core/CommandLine.h"
+#include "core/ErrorTrap.h"
+#include "core/MainMenu.h"
+#include "core/ProgramState.h"
+#include "core/TitleScreen.h"
+#include "dxdata/PrefixIndex.h"
+#include "logging/Clock.h"
+#include "logstore/LogRecord.h"
+#include "logstore/LogStore.h"
+#include "logstore/OpenLogbook.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "platform/Lifecycle.h"
+#include "screen/Mouse.h"
+#include "screen/ScreenParams.h"
+#include "screen/Video.h"
+#include "setup/Config.h"
+#include "setup/ContestSettings.h"
+#include "setup/LoadConfig.h"
+
+namespace {
+
+constexpr int kQslLabelWidth = 34;
+constexpr int kMemoryReserve = 17000;
+
+// The mouse pointer may not leave the text screen.
+void InitMouse() {
+  ScreenParams& sp = Params();
+  if (MouseButtons() == 0) return;
+  sp.top = 1;
+  sp.left = 1;
+  sp.bottom = sp.rows;
+  sp.right = sp.columns;
+  MouseRange(sp);
+}
+
+std::string HomeDirectory() {
+  std::string dir = platform::CurrentDirectory();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+bool StartUp(const std::string& tail) {
+  ProgramState& program = Program();
+  ResetEntryRecord();
+  program.lastQsoTime = LocalNowDateTime();
+  program.menuCol = 3;
+  program.menuRow = 15;
+  const CommandLine line = ParseCommandLine(tail);
+  if (line.monochrome) program.monochrome = true;
+
+  Params().memoryReserve = kMemoryReserve;
+  DetectScreen(Params());
+  if (LastToolkitError() == -1) return false;
+  InitMouse();
+
+  LoadConfig(true);
+  LoadPrefixIndex();
+  program.homeDirectory = HomeDirectory();
+  program.logbookName = line.logbookName;
+  program.nameGiven = line.nameGiven;
+  MouseHide();
+
+  if (line.contest) {
+    program.contestMode = true;
+    if (line.contestLogbook) program.logbookName = Contest().logbookName;
+  } else if (!line.nameGiven) {
+    TitleScreen();
+  }
+  program.qslLabelLine = FitField("TNX for QSO from: " + RightTrim(Cfg().callsign),
+                                  kQslLabelWidth);
+  OpenOrLoad(program.nameGiven);
+  program.trapArmed = true;
+  return true;
+}
+
+std::string FatalMessage(int number, const std::string& detail) {
+  std::string text = kProgramName + ": " + TrapMessage(number);
+  // The plain "error N" of a bare error number says nothing more than the message.
+  if (!detail.empty() && detail != "error " + std::to_string(number)) text += " (" + detail + ")";
+  return text;
+}
+
+int RunLogWbl(const std::string& tail) {
+  platform::PlatformStart();
+  try {
+    if (!StartUp(tail)) {
+      platform::PlatformStop();
+      return 1;
+    }
+    MainMenuLoop();
+  } catch (const platform::headless::ScriptExhausted&) {
+    platform::PlatformStop();
+    throw;
+  } catch (const platform::ProgramError& error) {
+    platform::PlatformFatal(FatalMessage(error.number, error.what()));
+  } catch (const std::exception& error) {
+    platform::PlatformFatal(kProgramName + ": " + error.what());
+  }
+  platform::PlatformStop();
+  return 0;
+}
