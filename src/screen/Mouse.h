@@ -15,3 +15,6 @@ void MouseRange(ScreenParams& sp);
 bool MouseMotion(ScreenParams& sp);
 int MouseState(ScreenParams& sp);
 void MouseWaitRelease();
+
+// Pointer cell of the last button reported by InputPoll (column 80, row 1 before any).
+void LastClickPosition(int& col, int& row);

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The pop-up <Ctrl> Commands menu of the logging screens: running the shell programs or a
+// shell, the notepad and the worked-before view, chosen by a letter while Ctrl is held.
+#include <string>
+#include "core/ProgramState.h"
+#include "core/RunProgram.h"
+#include "platform/Clock.h"
+#include "radio/RadioState.h"
+#include "screen/Attributes.h"
+#include "screen/Boxes.h"
+#include "screen/Choosers.h"
+#include "screen/Mouse.h"
+#include "screen/Video.h"
+#include "setup/Config.h"
+
+namespace {
+
+constexpr int kScanR = 19;
+constexpr int kScanT = 20;
+constexpr int kScanP = 25;
+constexpr int kScanS = 31;
+constexpr int kScanD = 32;
+constexpr int kScanV = 47;
+constexpr int kScanN = 49;
+
+constexpr int kRequestNotepad = 5;
+constexpr int kRequestWorkedBefore = 6;
+
+// The menu waits up to 100 polls of 10 ms each, about a second, for the letter.
+constexpr int kPolls = 100;
+constexpr int kPollMs = 10;
+constexpr int64_t kRedrawMs = 1000;
+
+bool drawnOnce = false;
+int64_t lastDrawnMs = 0;
+
+void DrawMenu() {
+  const ScreenAttributes& a = Attrs();
+  DrawBox(50, 80, 11, 19, 3, a.normal, a.highlight, 0);
+  PrintAt(kTitleRule, 11, 50, a.normal);
+  PrintAt(" <Ctrl> Commands ", 11, 57, a.normal);
+  const std::string lines[] = {
+      "^D = DOS",
+      "^N = Note Pad",
+      "^P = PacketCluster (tm)",
+      "^R = " + Cfg().shellProgram1.substr(0, 23),
+      "^S = " + Cfg().shellProgram2.substr(0, 23),
+      "^T = TNC Control",
+      "^V = View if Worked Before",
+  };
+  int row = 12;
+  for (const std::string& line : lines) PrintAt(line, row++, 52, 0);
+  PrintAt("\xCF", 19, 50, 0);
+}
+
+// Scan code of the first key within the polls, 0 when none came.
+int WaitForLetter() {
+  ScreenParams& sp = Params();
+  std::string keys;
+  for (int i = 0; i < kPolls; ++i) {
+    InputPoll(sp, keys);
+    if (!keys.empty()) return sp.keyCode;
+    platform::IdleWait(kPollMs);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void CtrlCommandMenu(int& request) {
+  Radio().pollingSuspended = true;
+  const int64_t now = platform::MonotonicMs();
+  if (request != 0 || !drawnOnce || now - lastDrawnMs >= kRedrawMs) {
+    drawnOnce = true;
+    lastDrawnMs = now;
+    DrawMenu();
+  }
+
+  const int scan = WaitForLetter();
+  request = -1;
+  switch (scan) {
+    case kScanR: RunProgram(Cfg().shellProgram1); break;
+    case kScanS: RunProgram(Cfg().shellProgram2); break;
+    case kScanD: RunProgram(""); break;
+    // The TNC terminal and the PacketCluster window are not part of this program yet.
+    case kScanT: request = 0; break;
+    case kScanP: request = 0; break;
+    case kScanN: request = kRequestNotepad; break;
+    case kScanV: request = kRequestWorkedBefore; break;
+    default: request = 0; break;
+  }
+
+  Radio().pollingSuspended = false;
+  if (Cfg().radioPresent) Radio().panelDue = true;
+}
