@@ -197,7 +197,7 @@ bool ChangeDirectory(const std::string& dosName) {
 int MakeDirectory(const std::string& dosName) {
   std::string path = ResolvePath(dosName);
   if (path.empty()) return kErrBadFileName;
-  if (mkdir(path.c_str(), 0777) != 0) return ErrorNumberFromErrno(errno);
+  if (mkdir(path.c_str(), 0777) != 0) return ErrorNumberFromErrno(errno == ENOENT ? ENOTDIR : errno);
   return 0;
 }
 
@@ -224,7 +224,7 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
   SplitDirectory(path, dir, base);
   std::string temp = Join(dir, "." + base + ".XXXXXX");
   int fd = mkstemp(temp.data());
-  if (fd < 0) ThrowErrno(errno, path);
+  if (fd < 0) ThrowErrno(errno == ENOENT ? ENOTDIR : errno, path);
   if (!existed) {
     mode_t mask = umask(0);
     umask(mask);

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The numbered file channels: records, sequential text and their errors.
+#include <gtest/gtest.h>
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/TempDir.h"
+
+using namespace platform;
+
+namespace {
+
+int ErrorOf(void (*action)()) {
+  try {
+    action();
+  } catch (const ProgramError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+class ChannelsTest : public ::testing::Test {
+ protected:
+  ~ChannelsTest() override { FileCloseAll(); }
+  TempDir dir_;
+};
+
+TEST_F(ChannelsTest, RecordsAreWrittenAndReadBack) {
+  FileOpen(1, "TEST.LOG", FileMode::Random, 4);
+  FilePutRecord(1, 1, "AAAA");
+  FilePutRecord(1, 3, "CC");          // padded with blanks; record 2 stays a hole
+  EXPECT_EQ(FileLength(1), 12);
+  std::string rec;
+  EXPECT_TRUE(FileGetRecord(1, 1, rec));
+  EXPECT_EQ(rec, "AAAA");
+  EXPECT_TRUE(FileGetRecord(1, 2, rec));
+  EXPECT_EQ(rec, std::string(4, '\0'));
+  EXPECT_TRUE(FileGetRecord(1, 3, rec));
+  EXPECT_EQ(rec, "CC  ");
+  FilePutRecord(1, 1, "ZZZZZZ");      // cut to the record length
+  FileClose(1);
+  EXPECT_EQ(TempDir::Read("TEST.LOG"), std::string("ZZZZ") + std::string(4, '\0') + "CC  ");
+}
+
+TEST_F(ChannelsTest, ReadingPastTheEndGivesWhatExistsPaddedWithZeros) {
+  TempDir::Write("SHORT.LOG", "abcdef");
+  FileOpen(1, "short.log", FileMode::Random, 4);
+  std::string rec;
+  EXPECT_FALSE(FileGetRecord(1, 2, rec));
+  EXPECT_EQ(rec, std::string("ef\0\0", 4));
+  EXPECT_FALSE(FileGetRecord(1, 9, rec));
+  EXPECT_EQ(rec, std::string(4, '\0'));
+  EXPECT_EQ(FilePath(1), "SHORT.LOG");
+}
+
+TEST_F(ChannelsTest, SequentialTextLines) {
+  TempDir::Write("IN.TXT", "one\r\ntwo\nlast");
+  FileOpen(2, "IN.TXT", FileMode::Input);
+  std::string line;
+  std::vector<std::string> lines;
+  while (!FileAtEnd(2) && FileReadLine(2, line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "last"}));
+  EXPECT_FALSE(FileReadLine(2, line));
+}
+
+TEST_F(ChannelsTest, CtrlZEndsATextFile) {
+  TempDir::Write("DOS.TXT", "a\r\n\x1a" "garbage\r\n");
+  FileOpen(2, "DOS.TXT", FileMode::Input);
+  std::string line;
+  EXPECT_TRUE(FileReadLine(2, line));
+  EXPECT_EQ(line, "a");
+  EXPECT_TRUE(FileAtEnd(2));
+  EXPECT_FALSE(FileReadLine(2, line));
+}
+
+TEST_F(ChannelsTest, OutputTruncatesAndAppendAdds) {
+  TempDir::Write("OUT.TXT", "previous");
+  FileOpen(2, "out.txt", FileMode::Output);
+  FileWrite(2, "A\r\n");
+  FileSync(2);
+  FileClose(2);
+  FileOpen(2, "OUT.TXT", FileMode::Append);
+  FileWrite(2, "B\r\n");
+  FileClose(2);
+  EXPECT_EQ(TempDir::Read("OUT.TXT"), "A\r\nB\r\n");
+}
+
+TEST_F(ChannelsTest, ReopeningAChannelClosesTheFileThatWasOpen) {
+  FileOpen(5, "FIRST.TXT", FileMode::Output);
+  FileOpen(5, "SECOND.TXT", FileMode::Output);
+  FileWrite(5, "x");
+  FileClose(5);
+  EXPECT_FALSE(FileIsOpen(5));
+  EXPECT_EQ(TempDir::Read("FIRST.TXT"), "");
+  EXPECT_EQ(TempDir::Read("SECOND.TXT"), "x");
+}
+
+TEST_F(ChannelsTest, ErrorsCarryDosNumbers) {
+  struct Case {
+    const char* what;
+    void (*action)();
+    int number;
+  } cases[] = {
+      {"input file missing", [] { FileOpen(2, "NONE.TXT", FileMode::Input); }, kErrFileNotFound},
+      {"directory missing", [] { FileOpen(1, "NODIR\\A.LOG", FileMode::Random, 166); },
+       kErrPathNotFound},
+      {"channel not open", [] { FileWrite(7, "x"); }, kErrBadFileNumber},
+      {"record 0", [] {
+         FileOpen(1, "R.LOG", FileMode::Random, 4);
+         FilePutRecord(1, 0, "x");
+       }, kErrBadRecordNumber},
+      {"write on input", [] {
+         FileOpen(3, "R.LOG", FileMode::Input);
+         FileWrite(3, "x");
+       }, kErrBadFileMode},
+      {"a directory", [] { FileOpen(2, ".", FileMode::Input); }, kErrPathFileAccess},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.number) << c.what;
+}
+
+}  // namespace
