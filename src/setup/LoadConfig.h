@@ -9,3 +9,5 @@ void LoadConfig(bool loadOnly);
 void ComputeDerivedValues();
 // The five screen attributes, the fill attribute, the border colour and the normal cursor.
 void ComputeScreenAttributes();
+// The border colour shown for a screen colour: its dark form, brown shown as red.
+int BorderColourFor(int screenColour);

@@ -73,7 +73,9 @@ TEST_F(DateFormatTest, ReadingDateTexts) {
   for (const Case& c : cases) {
     double day = -1;
     EXPECT_EQ(ParseDateText(c.text, c.format, day), c.ok) << '"' << c.text << '"';
-    if (c.ok) EXPECT_EQ(day, DateSerial(c.y, c.m, c.d)) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(day, DateSerial(c.y, c.m, c.d)) << c.text;
+    }
   }
 }
 
@@ -88,7 +90,9 @@ TEST_F(DateFormatTest, ReadingTimeTexts) {
   for (const Case& c : cases) {
     double fraction = -1;
     EXPECT_EQ(ParseTimeText(c.text, fraction), c.ok) << '"' << c.text << '"';
-    if (c.ok) EXPECT_EQ(fraction, TimeSerial(c.h, c.m, c.s)) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(fraction, TimeSerial(c.h, c.m, c.s)) << c.text;
+    }
   }
 }
 

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+// Numbers read out of the configuration's text values.
+#pragma once
+#include <string>
+
+// The leading decimal number of a text (sign, digits, point, exponent), leading blanks
+// skipped; 0 when the text does not start with a number or the number is not finite.
+double NumericValue(const std::string& text);
+// The numeric value rounded to the nearest integer, halves to even, kept within int range.
+int RoundedValue(const std::string& text);

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Loading the configuration at start-up and from the menus: read LOG-WBL.CFG, derive the
+// settings in use, and open the setup screen when asked or when the file was not complete.
+#include "setup/LoadConfig.h"
+
+#include "platform/Errors.h"
+#include "setup/ConfigFile.h"
+#include "setup/PortDefinitions.h"
+#include "setup/SetupScreen.h"
+
+namespace {
+
+// False when the file is missing, short, garbled or unreadable: the setup screen is needed.
+bool ReadWithoutFailing() {
+  try {
+    return ReadConfigFile();
+  } catch (const platform::ProgramError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void LoadConfig(bool loadOnly) {
+  const bool complete = ReadWithoutFailing();
+  ComputeDerivedValues();
+  ComputeScreenAttributes();
+  DefineExtraPorts();
+  if (loadOnly && complete) return;
+  SetupScreen();
+}
