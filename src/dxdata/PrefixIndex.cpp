@@ -21,9 +21,10 @@ std::string Field(const std::string& record, PrefixField f) {
   return record.substr(f.offset, f.width);
 }
 
-// PREFIX.LIB in the current directory, else the shipped one; "" when there is none. The path is
-// made absolute so that later lookups read the file the index was built from, wherever the
-// current directory has moved since.
+}  // namespace
+
+// The path is made absolute so that later lookups read the file the index was built from,
+// wherever the current directory has moved since.
 std::string FindPrefixFile() {
   if (platform::PathKindOf(kPrefixFileName) == platform::PathKind::File) {
     std::string path = platform::ResolvePath(kPrefixFileName);
@@ -37,8 +38,6 @@ std::string FindPrefixFile() {
   if (!shipped.empty() && platform::PathKindOf(shipped) == platform::PathKind::File) return shipped;
   return "";
 }
-
-}  // namespace
 
 PrefixIndexState& PrefixIndex() {
   static PrefixIndexState state;
@@ -62,11 +61,13 @@ void BuildPrefixIndex(const std::string& bytes, PrefixIndexState& index) {
   }
 }
 
-void LoadPrefixIndex() {
+void LoadPrefixIndex() { LoadPrefixIndexFrom(FindPrefixFile()); }
+
+void LoadPrefixIndexFrom(const std::string& path) {
   PrefixIndexState& index = PrefixIndex();
   index.keys.clear();
   index.offsets.clear();
-  index.filePath = FindPrefixFile();
+  index.filePath = path;
   std::string bytes;
   if (index.filePath.empty() || !platform::ReadWholeFile(index.filePath, bytes)) {
     index.filePath.clear();

@@ -47,6 +47,12 @@ PrefixIndexState& PrefixIndex();
 // when there is none, leaves the pending message "PREFIX.LIB NOT FOUND" and an empty index.
 void LoadPrefixIndex();
 
+// Builds the index from the given file ("" or a file that cannot be read: not found).
+void LoadPrefixIndexFrom(const std::string& path);
+
+// PREFIX.LIB in the current directory (as an absolute path), else the shipped one, else "".
+std::string FindPrefixFile();
+
 // The index of a file's bytes: one entry per text line that holds every field (78 bytes or
 // more before its line end); shorter lines, such as a cut-off last line, are left out.
 void BuildPrefixIndex(const std::string& bytes, PrefixIndexState& index);

@@ -106,6 +106,8 @@ bool ParseCoordinate(const std::string& text, float& value) {
   return result.ec == std::errc() && result.ptr == last && std::isfinite(value);
 }
 
+}  // namespace
+
 std::string StatesFilePath() {
   std::string home = Program().homeDirectory;
   if (!home.empty() && home.back() != '/' && home.back() != '\\') home += "/";
@@ -115,6 +117,8 @@ std::string StatesFilePath() {
   if (!shipped.empty() && platform::PathKindOf(shipped) == platform::PathKind::File) return shipped;
   return path;
 }
+
+namespace {
 
 std::string SignedNumber(int value) {
   return value < 0 ? std::to_string(value) : " " + std::to_string(value);
@@ -146,10 +150,12 @@ int FindState(const std::vector<StateEntry>& entries, const std::string& state) 
   return -1;
 }
 
-void StateInfo() {
+void StateInfo() { StateInfoFrom(StatesFilePath()); }
+
+void StateInfoFrom(const std::string& path) {
   std::string state = Log().buffers[kEntryBuffer].state;
   std::string bytes;
-  if (!platform::ReadWholeFile(StatesFilePath(), bytes))
+  if (!platform::ReadWholeFile(path, bytes))
     throw platform::ProgramError(platform::kErrFileNotFound, kStatesFileName + " not found");
   std::vector<StateEntry> entries = ParseStates(bytes);
   int found = FindState(entries, state);

@@ -15,6 +15,13 @@ struct StateEntry {
 // For the QSO in Log().buffers[kEntryBuffer]; a missing STATES.LIB throws ProgramError(53).
 void StateInfo();
 
+// The same with the given STATES.LIB.
+void StateInfoFrom(const std::string& path);
+
+// STATES.LIB in the home directory, else the shipped one; the home directory's name when
+// neither exists.
+std::string StatesFilePath();
+
 // The entries of a STATES.LIB text: values read in sequence, four to an entry.
 std::vector<StateEntry> ParseStates(const std::string& bytes);
 

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// Shared set-up of the DX data tests: fresh program-wide state on the headless platform in a
+// fresh temporary directory, and PREFIX.LIB lines built from their fields.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include "core/ProgramState.h"
+#include "dxdata/PrefixIndex.h"
+#include "logstore/LogStore.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "radio/RadioState.h"
+#include "screen/Attributes.h"
+#include "setup/Config.h"
+
+class DxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset();
+    Program() = ProgramState();
+    Cfg() = Config();
+    Log() = LogStore();
+    Attrs() = ScreenAttributes();
+    PrefixIndex() = PrefixIndexState();
+    home_ = std::filesystem::current_path();
+    std::random_device random;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("logwbl-dxdata-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    Program().homeDirectory = dir_.string() + "/";
+  }
+
+  void TearDown() override {
+    platform::FileCloseAll();
+    PrefixIndex() = PrefixIndexState();
+    std::error_code ignored;
+    std::filesystem::current_path(home_, ignored);
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  // Shared with the tests of the pure functions too.
+ public:
+  static void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+
+  static std::string ReadFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  static std::string Pad(const std::string& text, size_t width) {
+    std::string t = text.substr(0, width);
+    t.resize(width, ' ');
+    return t;
+  }
+
+  // One 80-byte PREFIX.LIB line.
+  static std::string PrefixLib(const std::string& key, const std::string& dxcc,
+                               const std::string& country, const std::string& itu,
+                               const std::string& cq, const std::string& tag,
+                               const std::string& latitude, const std::string& longitude) {
+    return Pad(key, 5) + Pad(dxcc, 8) + Pad(country, 24) + Pad(itu, 14) + Pad(cq, 14) +
+           Pad(tag, 3) + Pad(latitude, 5) + Pad(longitude, 5) + "\r\n";
+  }
+
+  // Writes PREFIX.LIB into the current directory and indexes it.
+  static void InstallPrefixLib(const std::string& bytes) {
+    WriteFile("PREFIX.LIB", bytes);
+    LoadPrefixIndexFrom(FindPrefixFile());
+  }
+
+  static void SetEntry(const std::string& call, const std::string& state = "",
+                       const std::string& country = "") {
+    LogRecord& entry = Log().buffers[kEntryBuffer];
+    entry.callsign = Pad(call, 12);
+    entry.state = Pad(state, 3);
+    entry.country = Pad(country, 20);
+  }
+
+ protected:
+  std::filesystem::path home_;
+  std::filesystem::path dir_;
+};
