@@ -8,6 +8,7 @@
 #include "logging/ClockRefresh.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
+#include "logstore/LogbookFrame.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Keyboard.h"
@@ -118,8 +119,7 @@ int LastPosition() {
 
 void DetailTitleBar() {
   FillBar(1, 80, 1, 2);
-  std::string title = " " + Cfg().callsign + " Amateur Radio Logbook ";
-  PrintAt(title, 1, 41 - static_cast<int>(title.size()) / 2, Attrs().highlight);
+  LogbookFrame(false);
   PrintAt(ShortName(), 1, 72, Attrs().highlight);
 }
 

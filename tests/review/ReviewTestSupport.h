@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// Shared set-up of the review tests: fresh program-wide state on the headless platform, a
+// fresh temporary directory, and a small logbook written from records.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include "core/ProgramState.h"
+#include "logging/Clock.h"
+#include "logging/LoggingState.h"
+#include "logstore/DateTime.h"
+#include "logstore/LogRecord.h"
+#include "logstore/LogStore.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "platform/KeyCodes.h"
+#include "review/EditScreen.h"
+#include "review/Views.h"
+#include "screen/Attributes.h"
+#include "screen/FieldEditor.h"
+#include "setup/Config.h"
+#include "setup/ContestSettings.h"
+
+class ReviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset({2026, 12, 20, 12, 0, 0, 0, 0});
+    Program() = ProgramState();
+    Cfg() = Config();
+    Contest() = ContestSettings();
+    Log() = LogStore();
+    Logging() = LoggingState();
+    Clock() = ClockState();
+    Editor() = FieldEditorState();
+    Paging() = PagingState();
+    SaveCounter() = 0;
+    // SetUp may be called again by a table test for a fresh start of each case.
+    if (home_.empty()) home_ = std::filesystem::current_path();
+    platform::FileCloseAll();
+    std::filesystem::current_path(home_);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("logwbl-review-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+  }
+
+  void TearDown() override {
+    platform::FileCloseAll();
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // QSO number n of a test log: callsign as given, a start time n minutes after 14:00 on
+  // 20 Dec 1992, the other fields filled so that every column can be seen.
+  static LogRecord Qso(const std::string& call, int n = 1) {
+    LogRecord rec;
+    rec.callsign = FitField(call, 12);
+    rec.name = FitField("NAME" + std::to_string(n), 10);
+    rec.city = FitField("CITY" + std::to_string(n), 15);
+    rec.state = FitField("PA", 3);
+    rec.country = FitField("USA", 20);
+    rec.reportSent = FitField("599", 10);
+    rec.reportRcvd = FitField("579", 10);
+    rec.startTime = DateSerial(1992, 12, 20) + TimeSerial(14, n % 60, 0);
+    rec.endTime = rec.startTime + TimeSerial(0, 5, 0);
+    rec.frequency = FitField("14.025", 9);
+    rec.mode = FitField("CW", 4);
+    rec.power = FitField("100", 4);
+    rec.qslStatus = "S";
+    return rec;
+  }
+
+  static std::vector<LogRecord> Calls(int count) {
+    std::vector<LogRecord> records;
+    for (int n = 1; n <= count; ++n) records.push_back(Qso("K" + std::to_string(n) + "AB", n));
+    return records;
+  }
+
+  static std::string Bytes(const std::vector<LogRecord>& records) {
+    std::string bytes;
+    for (const LogRecord& rec : records) bytes += EncodeRecord(rec);
+    return bytes;
+  }
+
+  // Writes TEST.LOG from the records, loads it as the logbook in use and opens its files.
+  void WriteLog(const std::vector<LogRecord>& records) {
+    std::ofstream("TEST.LOG", std::ios::binary) << Bytes(records);
+    Program().logbookName = "TEST";
+    Log().lastLoadedName = "TEST";
+    OpenLogFiles();
+    RebuildIndex(Program().contestMode);
+  }
+
+  static std::string FileBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  static std::vector<LogRecord> FileRecords(const std::string& name) {
+    std::string bytes = FileBytes(name);
+    std::vector<LogRecord> records;
+    for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength)
+      records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
+    return records;
+  }
+
+  // A key that arrives only once the program waits for input (not while entries are read).
+  static void Later(uint8_t scan) {
+    platform::headless::PushWaitMs(30);
+    platform::headless::PushExtended(scan);
+  }
+  static void LaterText(const std::string& text) {
+    platform::headless::PushWaitMs(30);
+    platform::headless::PushText(text);
+  }
+  static void LaterEsc() {
+    platform::headless::PushWaitMs(30);
+    platform::headless::PushEsc();
+  }
+  static void LaterEnter() {
+    platform::headless::PushWaitMs(30);
+    platform::headless::PushEnter();
+  }
+
+  static std::string Row(int row) { return platform::headless::RowText(row); }
+
+  std::filesystem::path home_;
+  std::filesystem::path dir_;
+};
