@@ -1,11 +1,89 @@
 // SPDX-License-Identifier: MIT
-// The clock refresh between input polls.
-#include "logging/Clock.h"
+// The UTC clock and the clock refresh between input polls: the clock on the current screen
+// and, on the logging screen in contest mode, the band, the time since the last QSO and the
+// rate.
 #include "logging/ClockRefresh.h"
+
+#include <cmath>
+#include "core/ProgramState.h"
+#include "logging/Bands.h"
+#include "logging/Clock.h"
+#include "logging/LoggingState.h"
+#include "logstore/DateTime.h"
+#include "logstore/LogStore.h"
+#include "platform/Clock.h"
+#include "radio/RadioState.h"
+#include "screen/Video.h"
+#include "setup/Config.h"
+
+namespace {
+
+constexpr const char* kLongClockPattern = "ddd mmm dd  hh:mm:ss  yyyy";
+constexpr int kLongClockRow = 2;
+constexpr int kLongClockCol = 52;
+constexpr int kBandRow = 16;
+constexpr int kBandCol = 9;
+constexpr int kSinceRow = 17;
+constexpr int kSinceCol = 19;
+constexpr int kRateRow = 18;
+constexpr int kRateCol = 20;
+constexpr int kRadioStatusCol = 61;
+constexpr int kClockBoxRow = 24;
+constexpr int kClockBoxCol = 71;
+
+void ShowContestFigures() {
+  LogRecord& entry = Log().buffers[kEntryBuffer];
+  char band = 'Z';
+  std::string modeClass;
+  ClassifyBand(entry.frequency, entry.mode, band, modeClass);
+  PrintAt(BandMetres(band) + " Meter " + modeClass, kBandRow, kBandCol, 0);
+  double since = LocalNowDateTime() - Program().lastQsoTime;
+  if (since < 0) since = 0;   // a clock set back shows no time rather than a wrapped one
+  PrintAt(FormatDateTime(since, "h:mm:ss") + " ", kSinceRow, kSinceCol, 0);
+  std::string rate = Logging().rateText;
+  if (rate.size() < 4) rate.resize(4, ' ');
+  PrintAt(rate + "/hr", kRateRow, kRateCol, 0);
+}
+
+void ShowRadioStatus() {
+  const RadioState& radio = Radio();
+  PrintAt("Freq.: " + radio.frequencyText + "  ", 21, kRadioStatusCol, 0);
+  PrintAt("VFO..: " + radio.vfoText, 22, kRadioStatusCol, 0);
+  PrintAt("MODE.: " + radio.modeDigit + " ", 23, kRadioStatusCol, 0);
+}
+
+}  // namespace
 
 ClockState& Clock() {
   static ClockState state;
   return state;
 }
 
-void ClockRefresh() {}
+double LocalNowDateTime() {
+  platform::LocalDateTime now = platform::LocalNow();
+  return DateSerial(now.year, now.month, now.day) + TimeSerial(now.hour, now.minute, now.second);
+}
+
+double UtcNow() { return LocalNowDateTime() + Cfg().utcOffsetDays; }
+
+void ClockRefresh() {
+  ClockState& clock = Clock();
+  // The counter is single precision; the absolute difference keeps the refresh going when
+  // it falls back to 0 at midnight.
+  float now = static_cast<float>(platform::SecondsSinceMidnight());
+  if (std::fabs(now - static_cast<float>(clock.lastRefresh)) < 1.0f) return;
+  clock.lastRefresh = now;
+  double utc = UtcNow();
+  switch (clock.displayMode) {
+    case kClockLogging:
+      PrintAt(FormatDateTime(utc, kLongClockPattern), kLongClockRow, kLongClockCol, 0);
+      if (Program().contestMode) ShowContestFigures();
+      break;
+    case kClockRadio:
+      ShowRadioStatus();
+      break;
+    default:
+      if (clock.boxOn) PrintAt(FormatDateTime(utc, "hh:mm:ss"), kClockBoxRow, kClockBoxCol, 0);
+      break;
+  }
+}

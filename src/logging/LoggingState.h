@@ -34,14 +34,20 @@ struct LoggingState {
   int bandMenuRow = 11;               // row last chosen in the band menu (17 metres at first)
 
   bool editMode = false;              // an earlier QSO is being edited (F3)
+  int editEntry = 0;                  // the entry number being edited
   int16_t savedCount = 0;             // the count kept while editing
   bool savedAutoEntry = false;        // the entry mode kept while editing
+  bool savedStartSet = false;         // the unfinished entry's start flag and texts
+  std::string savedDateText;
+  std::string savedTimeOnText;
+  std::string savedTimeOffText;
   std::string serialText;             // serial number shown / stored into NAME
 
   std::string listLogName;            // logbook in use when the QSO list was last opened
   int listFirst = 0;                  // window start of the QSO list
   int listSelected = 0;               // selected entry of the QSO list
 
+  bool spotWaiting = false;           // a spot in buffer 0 waits to be worked (set by the spot window)
   bool frameDrawn = false;            // the frame was just drawn (the Ctrl box draws afresh)
 };
 

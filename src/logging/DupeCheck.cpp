@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// Duplicate and partial-call checks over the log index, and the "QSO'd before!" box.
+#include "logging/DupeCheck.h"
+
+#include <algorithm>
+#include <cstring>
+#include "core/ProgramState.h"
+#include "logging/Bands.h"
+#include "logging/Clock.h"
+#include "logging/DateFormat.h"
+#include "logging/LoggingState.h"
+#include "logging/MessageArea.h"
+#include "platform/Sound.h"
+#include "screen/Attributes.h"
+#include "screen/Boxes.h"
+#include "screen/Choosers.h"
+#include "screen/Video.h"
+#include "setup/ContestSettings.h"
+
+namespace {
+
+constexpr int kCallWidth = 12;
+constexpr int kSignatureTones[] = {100, 150, 200, 250, 300, 350};
+constexpr int kContestDupeTone = 1500;
+constexpr int kBoxLeft = 28;
+constexpr int kBoxRight = 46;
+constexpr int kBoxTextCol = 30;
+constexpr int kPossiblesLimit = 14;
+constexpr int kPossiblesFirstRow = 3;
+constexpr int kPossiblesCol = 37;
+
+}  // namespace
+
+int FindEarlierQso(const std::vector<IndexEntry>& index, int count, const std::string& callsign,
+                   bool perBand, char band, const std::string& modeClass) {
+  std::string wanted = FitField(callsign, kCallWidth);
+  int last = std::min<int>(count, static_cast<int>(index.size()) - 1);
+  const char* key = wanted.data();
+  for (int n = last; n >= 1; --n) {
+    const IndexEntry& entry = index[n];
+    if (entry.callsign.size() != kCallWidth ||
+        std::memcmp(entry.callsign.data(), key, kCallWidth) != 0) {
+      continue;
+    }
+    if (perBand &&
+        (entry.band != band || modeClass.find(entry.modeClass) == std::string::npos)) {
+      continue;
+    }
+    return n;
+  }
+  return 0;
+}
+
+std::vector<int> PartialCallMatches(const std::vector<IndexEntry>& index, int count,
+                                    const std::string& pattern, int limit) {
+  std::vector<int> found;
+  int last = std::min<int>(count, static_cast<int>(index.size()) - 1);
+  for (int n = 1; n <= last && static_cast<int>(found.size()) < limit; ++n) {
+    if (index[n].callsign.find(pattern) != std::string::npos) found.push_back(n);
+  }
+  return found;
+}
+
+void DrawQsoBeforeBox() {
+  const LogRecord& before = Log().buffers[kWorkedBeforeBuffer];
+  DrawBox(kBoxLeft, kBoxRight, 2, 8, 3, Attrs().normal, Attrs().highlight, 0);
+  PrintAt(" QSO'd before! ", 2, kBoxTextCol, 0);
+  PrintAt("DATE: " + FormatLogDate(before.startTime), 3, kBoxTextCol, 0);
+  if (Program().contestMode && Contest().multiplierInUse) {
+    PrintAt("MULT: " + RightTrim(before.city.substr(0, 10)), 4, kBoxTextCol, 0);
+  } else {
+    PrintAt("SENT: " + RightTrim(before.reportSent), 4, kBoxTextCol, 0);
+  }
+  PrintAt("RCVD: " + RightTrim(before.reportRcvd), 5, kBoxTextCol, 0);
+  PrintAt("FREQ: " + before.frequency.substr(0, 5) + " MHz.", 6, kBoxTextCol, 0);
+  PrintAt("MODE: " + RightTrim(before.mode), 7, kBoxTextCol, 0);
+}
+
+bool DuplicateCheck() {
+  LoggingState& state = Logging();
+  LogStore& log = Log();
+  LogRecord& entry = log.buffers[kEntryBuffer];
+  bool contest = Program().contestMode;
+  state.logged = false;
+  state.noDupeFound = true;
+  state.keepEntry = true;
+  SaveMessageArea();
+  PrintAt("CHECKING", 2, 3, Attrs().blinkNormal);
+
+  char band = 'Z';
+  std::string modeClass;
+  ClassifyBand(entry.frequency, entry.mode, band, modeClass);
+  bool perBand = contest && Contest().separateDupeSheets;
+  int hit = FindEarlierQso(log.index, log.count, entry.callsign, perBand, band, modeClass);
+  bool backToCall = false;
+  if (hit > 0) {
+    for (int hertz : kSignatureTones) platform::Tone(hertz, 1);
+    state.noDupeFound = false;
+    ReadRecord(RecordNumberFor(hit));
+    log.buffers[kWorkedBeforeBuffer] = log.buffers[kWorkBuffer];
+    const LogRecord& before = log.buffers[kWorkedBeforeBuffer];
+    if (contest) {
+      platform::Tone(kContestDupeTone, 1);
+      backToCall = true;
+    } else {
+      entry.name = before.name;
+      entry.city = before.city;
+      entry.state = before.state;
+      entry.country = before.country;
+      entry.qslStatus = before.qslStatus;
+    }
+  }
+  if (Program().autoEntry && !contest && !state.startSet) {
+    entry.startTime = UtcNow();
+    state.startSet = true;
+    state.timeOnText = FormatLogTime(entry.startTime);
+  }
+  return backToCall;
+}
+
+void PartialCallCheck() {
+  LogStore& log = Log();
+  DrawBox(35, 49, 2, 17, 3, Attrs().normal, Attrs().normal, 0);
+  PrintAt("Possibles:", 2, kPossiblesCol, 0);
+  std::string pattern = RightTrim(log.buffers[kEntryBuffer].callsign);
+  std::vector<int> found = PartialCallMatches(log.index, log.count, pattern, kPossiblesLimit);
+  int row = kPossiblesFirstRow;
+  for (int n : found) PrintAt(log.index[n].callsign, row++, kPossiblesCol, 0);
+  HitAnyKey(17, 36);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The rate ring and the rate text.
+#include "logging/Rate.h"
+
+#include <cmath>
+#include "logging/Clock.h"
+#include "logging/LoggingState.h"
+
+namespace {
+
+// Ten intervals per hour in days, written as the single-precision number it always was.
+constexpr float kRateConstant = 0.4191f;
+constexpr double kRateLimit = 32767.0;
+
+}  // namespace
+
+int RateValue(double now, double earlier) {
+  double rate = std::floor(static_cast<double>(kRateConstant) / (now - earlier) + 1.0);
+  // Ten saves within one clock reading would divide by zero; a clock set back gives a
+  // negative interval. Either way the figure stays a 16-bit number.
+  if (std::isnan(rate)) return 0;
+  if (rate > kRateLimit) return static_cast<int>(kRateLimit);
+  if (rate < -kRateLimit) return static_cast<int>(-kRateLimit);
+  return static_cast<int>(rate);
+}
+
+void UpdateRate() {
+  LoggingState& state = Logging();
+  int slot = state.qsoCounter % 10;
+  int rate = RateValue(LocalNowDateTime(), state.rateRing[slot]);
+  state.rateRing[slot] = LocalNowDateTime();
+  if (state.qsoCounter < 11) {
+    state.rateText.clear();
+  } else {
+    state.rateText = (rate < 0 ? "" : " ") + std::to_string(rate);
+  }
+}
