@@ -3,6 +3,8 @@
 // the stored country, the state lookup it triggers, and a prefix file that is missing or gone.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "dxdata/DxInfo.h"
 #include "dxdata/StateInfo.h"
 #include "platform/Errors.h"
@@ -231,6 +233,29 @@ TEST_F(DxInfoTest, MissingStatesFileGoesToTheErrorTrap) {
     FAIL() << "no error";
   } catch (const platform::ProgramError& e) {
     EXPECT_EQ(e.number, platform::kErrFileNotFound);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A prefix file of arbitrary bytes: the panel may show rubbish, but the lookup ends and the
+// screen stays whole.
+TEST_F(DxInfoTest, ArbitraryPrefixFileNeverBreaksTheLookup) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 50; ++round) {
+    std::string bytes;
+    for (int line = 0; line < 20; ++line) {
+      std::string text = (line % 2 == 0) ? "J" : "";
+      int length = static_cast<int>(random() % 100);
+      for (int i = 0; i < length; ++i) text += static_cast<char>(random() % 256);
+      bytes += text + "\r\n";
+    }
+    InstallPrefixLib(bytes);
+    SetEntry("JA1ABC");
+    for (int i = 0; i < 20; ++i) platform::headless::PushText("N");
+    EXPECT_NO_THROW(DxInfo()) << round;
   }
 }
 

@@ -3,6 +3,9 @@
 // shipped file's order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "dxdata/StateInfo.h"
 #include "platform/Process.h"
 #include "DxTestSupport.h"
@@ -98,6 +101,26 @@ TEST(ShippedStatesTest, NoCodeShadowsALaterOne) {
   EXPECT_EQ(e[FindState(e, "ALB")].comment, "Alberta");
   EXPECT_EQ(e[FindState(e, "AL ")].comment, "Alabama");
   EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever bytes the file holds, reading it ends, and a usable entry has real coordinates.
+TEST(ParseStatesTest, ArbitraryBytes) {
+  std::mt19937 random(5);
+  const std::string alphabet = "PA,.-+ 0123456789\r\n\t\"xE";
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    int length = static_cast<int>(random() % 200);
+    for (int i = 0; i < length; ++i) bytes += alphabet[random() % alphabet.size()];
+    for (const StateEntry& e : ParseStates(bytes)) {
+      if (!e.valid) continue;
+      EXPECT_TRUE(std::isfinite(e.latitude) && std::isfinite(e.longitude)) << bytes;
+      EXPECT_EQ(e.code.find_first_of(",\r\n"), std::string::npos) << bytes;
+    }
+  }
 }
 
 }  // namespace
