@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+// The cell array rendered through ncursesw: CP437 glyphs (ASCII without a UTF-8 locale), CGA
+// colours by lazily made colour pairs, the hardware cursor, and the request to enlarge a
+// terminal smaller than 80 x 25. Only cells that changed since the last render are drawn.
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#include <map>
+#include <ncurses.h>
+#include <string>
+#include "platform/AttrLook.h"
+#include "platform/Cp437.h"
+#include "platform/Video.h"
+#include "platform/terminal/TerminalState.h"
+
+namespace platform {
+namespace {
+
+struct Screen {
+  SCREEN* screen = nullptr;
+  FILE* out = nullptr;
+  bool open = false;
+  bool suspended = false;
+  bool utf8 = false;
+  int colours = 0;                  // 0: monochrome
+  std::map<int, short> pairs;       // fg * 16 + bg -> pair number
+  short nextPair = 1;
+  Cell shadow[kScreenRows][kScreenCols];
+  bool repaint = true;
+  bool tooSmall = false;
+  int cursorShown = -1;             // curs_set value last given
+  int cursorShape = -1;             // 0 block, 1 underline: last DECSCUSR sent
+  int cursorRow = -1, cursorCol = -1;
+  bool shapeCodes = false;          // the terminal takes DECSCUSR cursor shapes
+};
+
+Screen& Scr() {
+  static Screen screen;
+  return screen;
+}
+
+constexpr const char* kEnlargeText = "Please enlarge the terminal to 80 x 25";
+
+short PairFor(int fg, int bg) {
+  Screen& s = Scr();
+  int key = fg * 16 + bg;
+  auto it = s.pairs.find(key);
+  if (it != s.pairs.end()) return it->second;
+  if (s.nextPair >= COLOR_PAIRS) return 0;
+  short pair = s.nextPair++;
+  init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
+  s.pairs[key] = pair;
+  return pair;
+}
+
+void DrawCell(int row, int col, const Cell& cell) {
+  Screen& s = Scr();
+  AttrLook look = LookOfAttribute(cell.attr, s.colours);
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.blink) attrs |= A_BLINK;
+  if (look.reverse) attrs |= A_REVERSE;
+  if (look.underline) attrs |= A_UNDERLINE;
+  short pair = s.colours > 0 ? PairFor(look.fg, look.bg) : 0;
+  wchar_t text[2] = {0, 0};
+  text[0] = s.utf8 ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
+                   : static_cast<wchar_t>(Cp437ToAscii(cell.ch));
+  cchar_t cc;
+  setcchar(&cc, text, attrs, pair, nullptr);
+  mvadd_wch(row, col, &cc);
+}
+
+void ShowEnlargeRequest() {
+  erase();
+  int cols = getmaxx(stdscr);
+  std::string line = kEnlargeText;
+  if (static_cast<int>(line.size()) > cols) line.resize(cols > 0 ? static_cast<size_t>(cols) : 0);
+  attrset(A_NORMAL);
+  mvaddstr(0, 0, line.c_str());
+  curs_set(0);
+  Scr().cursorShown = 0;
+  refresh();
+}
+
+void SendCursorShape(int shape) {
+  Screen& s = Scr();
+  if (!s.shapeCodes || shape == s.cursorShape) return;
+  s.cursorShape = shape;
+  const char* code = shape == 0 ? "\033[2 q" : "\033[4 q";
+  fflush(s.out);
+  if (write(fileno(s.out), code, std::strlen(code)) < 0) {
+  }
+}
+
+bool CellsEqual(const Cell& a, const Cell& b) { return a.ch == b.ch && a.attr == b.attr; }
+
+}  // namespace
+
+namespace terminal {
+
+bool ScreenOpen(FILE* out, FILE* in, const char* termName) {
+  Screen& s = Scr();
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  s.utf8 = codeset && std::strcmp(codeset, "UTF-8") == 0;
+  s.out = out;
+  s.screen = newterm(termName, out, in);
+  if (!s.screen) return false;
+  set_term(s.screen);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  if (has_colors() && start_color() == OK) {
+    s.colours = COLORS >= 16 ? 16 : 8;
+  } else {
+    s.colours = 0;
+  }
+  const char* term = termName ? termName : getenv("TERM");
+  std::string t = term ? term : "";
+  s.shapeCodes = t.rfind("xterm", 0) == 0 || t.rfind("tmux", 0) == 0 ||
+                 t.rfind("screen", 0) == 0 || t.rfind("vte", 0) == 0;
+  s.open = true;
+  s.repaint = true;
+  s.cursorShown = -1;
+  s.cursorShape = -1;
+  return true;
+}
+
+void ScreenClose() {
+  Screen& s = Scr();
+  if (!s.open) return;
+  if (s.shapeCodes && s.cursorShape >= 0) {
+    fflush(s.out);
+    if (write(fileno(s.out), "\033[0 q", 5) < 0) {
+    }
+  }
+  curs_set(1);
+  endwin();
+  s.open = false;
+}
+
+bool ScreenIsOpen() { return Scr().open; }
+
+void ScreenRepaintNext() { Scr().repaint = true; }
+
+void ScreenResized() {
+  struct winsize ws;
+  if (ioctl(fileno(Scr().out), TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    resizeterm(ws.ws_row, ws.ws_col);
+  Scr().repaint = true;
+}
+
+void ScreenRender(bool full) {
+  Screen& s = Scr();
+  if (!s.open || s.suspended) return;
+  int rows, cols;
+  getmaxyx(stdscr, rows, cols);
+  bool small = rows < kScreenRows || cols < kScreenCols;
+  if (small) {
+    if (!s.tooSmall || s.repaint) ShowEnlargeRequest();
+    s.tooSmall = true;
+    s.repaint = false;
+    return;
+  }
+  if (s.tooSmall) {
+    s.tooSmall = false;
+    s.repaint = true;
+  }
+  full = full || s.repaint;
+  if (full) {
+    erase();
+    clearok(curscr, TRUE);
+  }
+  bool changed = full;
+  const VideoMemory& v = Video();
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenCols; ++c) {
+      const Cell& cell = v.cells[r][c];
+      if (!full && CellsEqual(cell, s.shadow[r][c])) continue;
+      DrawCell(r, c, cell);
+      s.shadow[r][c] = cell;
+      changed = true;
+    }
+  }
+  bool visible = v.cursorVisible && v.cursorRow >= 1 && v.cursorRow <= kScreenRows &&
+                 v.cursorCol >= 1 && v.cursorCol <= kScreenCols;
+  int shown = visible ? (v.cursorStart == 0 ? 2 : 1) : 0;
+  if (visible && (v.cursorRow != s.cursorRow || v.cursorCol != s.cursorCol)) changed = true;
+  if (shown != s.cursorShown) changed = true;
+  s.repaint = false;
+  if (!changed) return;
+  if (shown != s.cursorShown) {
+    curs_set(shown);
+    s.cursorShown = shown;
+  }
+  if (visible) {
+    move(v.cursorRow - 1, v.cursorCol - 1);
+    s.cursorRow = v.cursorRow;
+    s.cursorCol = v.cursorCol;
+  }
+  refresh();
+  if (visible) SendCursorShape(v.cursorStart == 0 ? 0 : 1);
+}
+
+void ScreenSuspend() {
+  Screen& s = Scr();
+  if (!s.open || s.suspended) return;
+  if (s.shapeCodes && s.cursorShape >= 0) {
+    fflush(s.out);
+    if (write(fileno(s.out), "\033[0 q", 5) < 0) {
+    }
+    s.cursorShape = -1;
+  }
+  curs_set(1);
+  endwin();
+  s.suspended = true;
+}
+
+void ScreenResume() {
+  Screen& s = Scr();
+  if (!s.open || !s.suspended) return;
+  s.suspended = false;
+  reset_prog_mode();
+  s.cursorShown = -1;
+  ScreenResized();
+  ScreenRender(true);
+}
+
+}  // namespace terminal
+
+bool VideoHasColour() { return Scr().colours > 0; }
+
+void VideoRender() { terminal::ScreenRender(false); }
+
+}  // namespace platform
