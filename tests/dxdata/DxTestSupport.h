@@ -17,12 +17,20 @@
 #include "platform/Headless.h"
 #include "radio/RadioState.h"
 #include "screen/Attributes.h"
+#include "screen/Mouse.h"
+#include "screen/ScreenParams.h"
+#include "screen/Video.h"
 #include "setup/Config.h"
 
 class DxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::headless::Reset();
+    platform::headless::SetMousePresent(false);
+    Params() = ScreenParams();
+    MouseForget();                    // the mouse layer remembers a mouse of earlier tests
+    DetectScreen(Params());
+    Radio() = RadioState();
     Program() = ProgramState();
     Cfg() = Config();
     Log() = LogStore();
