@@ -15,24 +15,28 @@ struct KeyLabel {
   bool pause;
 };
 
-// Tested in this order; the first label found under the pointer wins.
+// Tested in this order, regardless of case; the first label found under the pointer wins.
 constexpr std::array<KeyLabel, 14> kKeyLabels = {{
-    {"10>", 1000, true},  {"Up", 500, false},  {"Dn>", 600, false}, {"Ctl>", 300, true},
-    {"Esc>", 9000, true}, {"F1", 1900, true},  {"F2", 1800, true},  {"F3", 1700, true},
+    {"10>", 1000, true},  {"UP", 500, false},  {"DN>", 600, false}, {"CTL>", 300, true},
+    {"ESC>", 9000, true}, {"F1", 1900, true},  {"F2", 1800, true},  {"F3", 1700, true},
     {"F4", 1600, true},   {"F5", 1500, true},  {"F6", 1400, true},  {"F7", 1300, true},
     {"F8", 1200, true},   {"F9", 1100, true},
 }};
 
 constexpr double kLabelPause = 0.25;
 
-// The ten characters from two columns left of the pointer, on the pointer's row.
+// The ten characters from two columns left of the pointer, on the pointer's row, in
+// upper case.
 std::string TextUnderPointer(const ScreenParams& event) {
   ScreenParams read = event;
   read.top = event.character;
   read.left = static_cast<int16_t>(event.keyCode - 2);
   read.readMode = 1;
   read.transferCount = 10;
-  return ReadScreen(read);
+  std::string text = ReadScreen(read);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
 }
 
 }  // namespace
