@@ -1,0 +1,135 @@
+# SPDX-License-Identifier: MIT
+# Helpers for end-to-end tests: the real binary in a detached tmux of 80 x 25, keys sent,
+# the screen read back. A test sources this file; its $1 is the binary under test.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   dir=$(e2e_tmpdir)
+#   e2e_write_default_config "$dir"
+#   e2e_start "$dir"
+#   e2e_wait_for " MAIN MENU "
+#   e2e_send Down Enter
+#   e2e_click 10 5
+#   e2e_wait_exit; [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status"
+#
+# Never sleep for a fixed time: wait for what the screen shows.
+
+set -u
+
+E2E_BIN=${1:-}
+E2E_SOCKET="e2e-$$-${RANDOM}"
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+E2E_EXIT_STATUS=""
+
+_e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  rm -rf "$E2E_TMP"
+}
+trap _e2e_cleanup EXIT
+
+_e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
+
+# A fresh directory, removed when the test ends.
+e2e_tmpdir() { mktemp -d "$E2E_TMP/dir.XXXXXX"; }
+
+# The configuration file with every default value, so the program starts without the setup
+# screen: seven lines ended by CR LF.
+e2e_write_default_config() {
+  printf 'Q9WBL,SAMPLE\r\n0,0           ,1200\r\n 0 , 7 \r\nmm-dd-yy,0\r\n37.7,-98.5\r\nRIG-WBL,DX-WBL %%C,-1 \r\nN,8,1\r\n' \
+    >"$1/LOG-WBL.CFG"
+}
+
+# e2e_start DIR [ARGS...] - starts the binary in DIR with the arguments.
+e2e_start() {
+  local dir=$1
+  shift
+  [ -x "$E2E_BIN" ] || e2e_fail "binary not found: $E2E_BIN"
+  local cmd
+  cmd=$(printf '%q ' env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$E2E_BIN" "$@")
+  _e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s e2e -c "$dir" "$cmd" ||
+    e2e_fail "tmux did not start"
+  _e2e_tmux set-option -t e2e remain-on-exit on >/dev/null
+  _e2e_tmux set-option -t e2e status off >/dev/null
+}
+
+# e2e_send KEYS... - tmux key names: Enter Escape Tab BSpace Up Down Left Right Home End
+# PageUp PageDown IC DC F1..F12 C-x M-x, or plain words typed as they are.
+e2e_send() { _e2e_tmux send-keys -t e2e "$@"; }
+
+# e2e_send_text TEXT - types the text literally.
+e2e_send_text() { _e2e_tmux send-keys -t e2e -l -- "$1"; }
+
+# The screen as text, 25 lines.
+e2e_screen() { _e2e_tmux capture-pane -p -t e2e; }
+
+# e2e_wait_for TEXT [TIMEOUT] - waits until TEXT is on the screen (seconds, default 10).
+e2e_wait_for() {
+  local text=$1 timeout=${2:-10}
+  local tries=$((timeout * 10)) i
+  for ((i = 0; i < tries; i++)); do
+    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "timed out after ${timeout}s waiting for: $text"
+}
+
+# e2e_wait_gone TEXT [TIMEOUT] - waits until TEXT has left the screen.
+e2e_wait_gone() {
+  local text=$1 timeout=${2:-10}
+  local tries=$((timeout * 10)) i
+  for ((i = 0; i < tries; i++)); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "timed out after ${timeout}s waiting for this to go: $text"
+}
+
+# _e2e_input BYTES - writes bytes to the program as if the terminal had sent them.
+_e2e_input() {
+  local hex
+  hex=$(printf '%s' "$1" | od -An -v -tx1 | tr -s ' \n' ' ')
+  # shellcheck disable=SC2086
+  _e2e_tmux send-keys -t e2e -H $hex
+}
+
+# e2e_click COL ROW [BUTTON] - a press and release at the cell (1-based); BUTTON 1 left
+# (default), 2 right, 3 middle. Sent as xterm SGR mouse reports.
+e2e_click() {
+  local col=$1 row=$2 button=${3:-1} code
+  case $button in
+    2) code=2 ;;
+    3) code=1 ;;
+    *) code=0 ;;
+  esac
+  _e2e_input $'\e'"[<${code};${col};${row}M"
+  _e2e_input $'\e'"[<${code};${col};${row}m"
+}
+
+# e2e_mouse_move COL ROW - pointer motion without a button.
+e2e_mouse_move() { _e2e_input $'\e'"[<35;$1;$2M"; }
+
+# e2e_wait_exit [TIMEOUT] - waits until the program has ended; its status is left in
+# E2E_EXIT_STATUS.
+e2e_wait_exit() {
+  local timeout=${1:-10}
+  local tries=$((timeout * 10)) i
+  for ((i = 0; i < tries; i++)); do
+    if [ "$(_e2e_tmux display-message -p -t e2e '#{pane_dead}')" = 1 ]; then
+      E2E_EXIT_STATUS=$(_e2e_tmux display-message -p -t e2e '#{pane_dead_status}')
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "program did not end within ${timeout}s"
+}
+
+# The process id of the program under test.
+e2e_pid() { _e2e_tmux display-message -p -t e2e '#{pane_pid}'; }
+
+# e2e_fail MSG - ends the test as failed, with the screen.
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_screen >&2 2>/dev/null || true
+  echo "----------------" >&2
+  exit 1
+}
