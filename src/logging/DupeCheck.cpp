@@ -10,6 +10,7 @@
 #include "logging/DateFormat.h"
 #include "logging/LoggingState.h"
 #include "logging/MessageArea.h"
+#include "platform/Keyboard.h"
 #include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
@@ -126,5 +127,9 @@ void PartialCallCheck() {
   std::vector<int> found = PartialCallMatches(log.index, log.count, pattern, kPossiblesLimit);
   int row = kPossiblesFirstRow;
   for (int n : found) PrintAt(log.index[n].callsign, row++, kPossiblesCol, 0);
+  // A terminal sends Alt only with a key; that key called the list and must not also
+  // answer its prompt.
+  platform::KeyEvent key;
+  if (platform::KeyPeek(key) && (key.shift & platform::kShiftAlt)) platform::KeyRead(key);
   HitAnyKey(17, 36);
 }
