@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// Loading an accepted logbook: the load screen, the index pass with its progress bar, the
+// trailing free slots, the highest notepad number.
+#include <algorithm>
+#include <string>
+
+#include "core/ProgramState.h"
+#include "logstore/LogStore.h"
+#include "logstore/OpenLogbook.h"
+#include "logstore/OpenSteps.h"
+#include "platform/Files.h"
+#include "screen/Attributes.h"
+#include "screen/Boxes.h"
+#include "screen/Video.h"
+
+namespace {
+
+constexpr int kProgressRow = 8;   // the bar itself is on the row below
+
+void ShowLoadScreen(const LogbookPath& path) {
+  const ScreenAttributes& a = Attrs();
+  PrintAt(" Loading " + path.file + "...         ", 14, 27, a.blinkHighlight);
+  PrintAt(SignedText(Log().count) + "  ", 2, 19, a.normal);
+  PrintAt(SignedText(FreeQsoRoom()) + " more QSOs \xC6\xCD\xCD\xCD", 25, 59, a.normal);
+}
+
+}  // namespace
+
+void LoadLogbook(const LogbookPath& path) {
+  LogStore& log = Log();
+  const bool contest = Program().contestMode;
+  std::string bytes;
+  const int32_t records = ReadLogBytes(bytes);
+  log.index.assign(records + 1, IndexEntry{});
+  log.count = static_cast<int16_t>(records);
+  ShowLoadScreen(path);
+
+  int32_t highest = 0;
+  bool firstCall = true;
+  for (int32_t n = 1; n <= records; ++n) {
+    const size_t offset = static_cast<size_t>(n - 1) * kRecordLength;
+    highest = std::max(highest, IndexRecordBytes(n, bytes, offset, contest));
+    ShowProgress(1, records, n, kProgressRow, firstCall);
+  }
+  // The working record holds the last record read, as after reading each one in turn.
+  if (records > 0)
+    log.buffers[kWorkBuffer] =
+        DecodeRecord(bytes.substr(static_cast<size_t>(records - 1) * kRecordLength, kRecordLength));
+  FinishIndexPass(records, highest);
+
+  Program().nameGiven = false;
+  Program().logbookName = path.logbookName;
+  log.lastLoadedName = path.logbookName;
+  OpenLogFiles();
+}
