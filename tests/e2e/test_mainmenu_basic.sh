@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Start, title screen, logbook prompt, the main menu with its 14 items, the bar moved by
+# arrows, Tab and the mouse, Esc to EXIT, the yes/no question and a clean end.
+source "$(dirname "$0")/lib.sh"
+
+# bar_text - the item under the highlight bar (black on light grey).
+bar_text() {
+  e2e_screen_attrs | sed -n 's/.*\x1b\[30m\x1b\[47m\([A-Za-z][^\x1b]*[A-Za-z]\) *\x1b.*/\1/p' | head -1
+}
+e2e_screen_attrs() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e; }
+
+# wait_bar TEXT - waits until the bar stands on the item.
+wait_bar() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ "$(bar_text)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "bar not on \"$1\" but on \"$(bar_text)\""
+}
+
+dir=$(e2e_tmpdir)
+e2e_write_default_config "$dir"
+: >"$dir/SAMPLE.LOG"
+e2e_start "$dir"
+e2e_wait_for "Version 4.06"
+e2e_wait_for " HIT ANY KEY "
+e2e_send x
+e2e_wait_for "Enter logbook name: SAMPLE"
+e2e_send Enter
+e2e_wait_for "MAIN MENU"
+
+items=(
+  "VIEW in DETAIL entries in logbook" "LOAD new logbook entries from disk"
+  "QUICK VIEW entries in SAMPLE" "SORT logbook file by any field"
+  "PRINT logbook record pages" "SEARCH log - Print/File/QSL options"
+  "QSL LABELS output to printer" "NORMAL mode - switch for CONTEST"
+  "LOG new entries - AUTOMATIC mode" "RUN another PROGRAM or DOS"
+  "LOG new entries - MANUAL mode" "SETUP program configuration"
+  "EDIT an entry - based on callsign" "EXIT from program"
+)
+screen=$(e2e_screen)
+for item in "${items[@]}"; do
+  grep -qF -- "$item" <<<"$screen" || e2e_fail "item missing: $item"
+done
+
+wait_bar "LOG new entries - AUTOMATIC mode"
+e2e_send Down
+wait_bar "LOG new entries - MANUAL mode"
+e2e_send Right
+wait_bar "SETUP program configuration"
+e2e_send Tab
+wait_bar "EXIT from program"
+e2e_send Tab
+wait_bar "VIEW in DETAIL entries in logbook"
+e2e_send Up
+wait_bar "VIEW in DETAIL entries in logbook"
+e2e_click 10 13
+wait_bar "QSL LABELS output to printer"
+e2e_send x
+e2e_wait_for "Use <Arrow> or <Tab> keys - THEN hit"
+
+e2e_send Escape
+wait_bar "EXIT from program"
+e2e_screen | grep -qF "(Y/N)?" && e2e_fail "Esc must not choose EXIT"
+e2e_send Enter
+e2e_wait_for "EXIT from program   (Y/N)?"
+pid=$(e2e_pid)
+e2e_send Y
+e2e_wait_exit
+[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
+kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+modes=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e \
+  '#{alternate_on} #{mouse_any_flag} #{mouse_all_flag} #{mouse_sgr_flag} #{keypad_flag}')
+[ "$modes" = "0 0 0 0 0" ] ||
+  e2e_fail "terminal not restored (alternate mouse-any mouse-all sgr keypad: $modes)"
+e2e_screen | grep -qF "MAIN MENU" && e2e_fail "the menu is left on the terminal"
+echo "PASS: main menu"
