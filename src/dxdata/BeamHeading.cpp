@@ -9,6 +9,10 @@
 
 #include "setup/Config.h"
 
+// Each product and sum is rounded to single precision on its own: no fused multiply-add,
+// which some processors would otherwise use and which shifts the last bit of a step.
+#pragma GCC optimize("fp-contract=off")
+
 namespace {
 
 constexpr float kHalfPi = 1.57079f;

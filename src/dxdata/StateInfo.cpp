@@ -18,80 +18,74 @@
 namespace {
 
 const std::string kStatesFileName = "STATES.LIB";
-constexpr int kValuesPerEntry = 4;
 constexpr int kTextCol = 52;
 constexpr int kCommentWidth = 80 - kTextCol + 1;   // what fits on the row
 
-// Reads the comma-separated values of the file one after the other, line ends counting as
-// separators: leading blanks are skipped, a text runs to the next comma or line end, a number
-// ends at a blank, a comma or the line end.
-class ValueReader {
- public:
-  explicit ValueReader(const std::string& bytes) : bytes_(bytes) {}
-
-  bool AtEnd() {
-    SkipBlanks();
-    if (afterLineEnd_) SkipLineEnds();
-    return pos_ >= bytes_.size();
-  }
-
-  std::string ReadText() {
-    Start();
-    size_t begin = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
-    std::string value = bytes_.substr(begin, pos_ - begin);
-    EndValue();
-    return value;
-  }
-
-  std::string ReadNumberText() {
-    Start();
-    size_t begin = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && bytes_[pos_] != ' ' &&
-           !IsLineEnd(bytes_[pos_]))
-      ++pos_;
-    std::string value = bytes_.substr(begin, pos_ - begin);
-    SkipBlanks();
-    EndValue();
-    return value;
-  }
-
- private:
-  static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-  void SkipBlanks() {
-    while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
-  }
-
-  void SkipLineEnds() {
-    while (pos_ < bytes_.size() &&
-           (IsLineEnd(bytes_[pos_]) || bytes_[pos_] == ' ' || bytes_[pos_] == '\t'))
-      ++pos_;
-  }
-
-  // Blank lines between entries are passed over; a line end right after a comma ends an
-  // empty value (an empty comment).
-  void Start() {
-    SkipBlanks();
-    if (afterLineEnd_) SkipLineEnds();
-  }
-
-  void EndValue() {
-    afterLineEnd_ = false;
-    if (pos_ >= bytes_.size()) return;
-    if (bytes_[pos_] == ',') {
-      ++pos_;
-    } else if (IsLineEnd(bytes_[pos_])) {
-      if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
-      ++pos_;
-      afterLineEnd_ = true;
-    }
-  }
-
-  const std::string& bytes_;
-  size_t pos_ = 0;
-  bool afterLineEnd_ = true;
+// Where reading the file's values has got to. Values are read one after the other, line ends
+// counting as separators: leading blanks are skipped, a text runs to the next comma or line
+// end, a number ends at a blank, a comma or the line end.
+struct ValueStream {
+  const std::string& bytes;
+  size_t pos = 0;
+  bool afterLineEnd = true;   // the last value ended with its line (or none was read yet)
 };
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+void SkipBlanks(ValueStream& in) {
+  while (in.pos < in.bytes.size() && (in.bytes[in.pos] == ' ' || in.bytes[in.pos] == '\t'))
+    ++in.pos;
+}
+
+// Blank lines between entries are passed over; a line end right after a comma ends an empty
+// value (an empty comment).
+void StartValue(ValueStream& in) {
+  SkipBlanks(in);
+  if (!in.afterLineEnd) return;
+  while (in.pos < in.bytes.size() && (IsLineEnd(in.bytes[in.pos]) || in.bytes[in.pos] == ' ' ||
+                                      in.bytes[in.pos] == '\t'))
+    ++in.pos;
+}
+
+void EndValue(ValueStream& in) {
+  in.afterLineEnd = false;
+  if (in.pos >= in.bytes.size()) return;
+  if (in.bytes[in.pos] == ',') {
+    ++in.pos;
+  } else if (IsLineEnd(in.bytes[in.pos])) {
+    if (in.bytes[in.pos] == '\r' && in.pos + 1 < in.bytes.size() && in.bytes[in.pos + 1] == '\n')
+      ++in.pos;
+    ++in.pos;
+    in.afterLineEnd = true;
+  }
+}
+
+bool AtEnd(ValueStream& in) {
+  StartValue(in);
+  return in.pos >= in.bytes.size();
+}
+
+std::string ReadText(ValueStream& in) {
+  StartValue(in);
+  size_t begin = in.pos;
+  while (in.pos < in.bytes.size() && in.bytes[in.pos] != ',' && !IsLineEnd(in.bytes[in.pos]))
+    ++in.pos;
+  std::string value = in.bytes.substr(begin, in.pos - begin);
+  EndValue(in);
+  return value;
+}
+
+std::string ReadNumberText(ValueStream& in) {
+  StartValue(in);
+  size_t begin = in.pos;
+  while (in.pos < in.bytes.size() && in.bytes[in.pos] != ',' && in.bytes[in.pos] != ' ' &&
+         !IsLineEnd(in.bytes[in.pos]))
+    ++in.pos;
+  std::string value = in.bytes.substr(begin, in.pos - begin);
+  SkipBlanks(in);
+  EndValue(in);
+  return value;
+}
 
 // A coordinate must be a number as a whole; anything else leaves the entry unusable.
 bool ParseCoordinate(const std::string& text, float& value) {
@@ -128,13 +122,13 @@ std::string SignedNumber(int value) {
 
 std::vector<StateEntry> ParseStates(const std::string& bytes) {
   std::vector<StateEntry> entries;
-  ValueReader reader(bytes);
-  while (!reader.AtEnd()) {
+  ValueStream in{bytes};
+  while (!AtEnd(in)) {
     StateEntry entry;
-    entry.code = reader.ReadText();
-    std::string latitude = reader.ReadNumberText();
-    std::string longitude = reader.ReadNumberText();
-    entry.comment = reader.ReadText();   // empty when the file ends before it
+    entry.code = ReadText(in);
+    std::string latitude = ReadNumberText(in);
+    std::string longitude = ReadNumberText(in);
+    entry.comment = ReadText(in);   // empty when the file ends before it
     entry.valid = ParseCoordinate(latitude, entry.latitude) &&
                   ParseCoordinate(longitude, entry.longitude);
     entries.push_back(entry);
