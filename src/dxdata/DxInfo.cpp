@@ -25,7 +25,7 @@ constexpr int kTextCol = 52;
 constexpr int kTextWidth = 80 - kTextCol + 1;   // what fits on the row
 constexpr int kShortCountryLine = 16;
 constexpr int kConfirmRow = 18;
-constexpr int kCountryRow = 10;                          // COUNTRY on the logging screen
+constexpr int kCountryRow = 10;                 // COUNTRY on the logging screen
 constexpr int kCountryCol = 13;
 
 const std::string kFrameBar = "\xB3";
