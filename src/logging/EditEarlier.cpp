@@ -91,9 +91,9 @@ int ChooseQsoToEdit() {
     w.selected = count;
   }
   DrawListBoxes();
+  ClampWindow(w, count);
   int chosen = 0;
   for (;;) {
-    ClampWindow(w, count);
     DrawListRows(w, count);
     int rows = std::min(count, kWindowRows);
     int current = kFirstRow + w.selected - w.first;
@@ -103,20 +103,20 @@ int ChooseQsoToEdit() {
     if (wrap > 0) {
       ++w.first;
       w.selected = w.first + kWindowRows - 1;
+      ClampWindow(w, count);
     } else if (wrap < 0) {
       --w.first;
       w.selected = w.first;
+      ClampWindow(w, count);
     } else {
       w.selected = w.first + current - kFirstRow;
     }
     if (key == kEnterKey) {
-      ClampWindow(w, count);
       chosen = w.selected;
       break;
     }
     if (key == kEscKey) break;
   }
-  ClampWindow(w, count);
   state.listFirst = w.first;
   state.listSelected = w.selected;
   state.listLogName = LogbookInUse();
