@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The shell menu: a typed command runs and writes its file, " HIT ANY KEY " follows and the
+# main menu comes back intact; an interactive shell left with exit returns to the menu.
+source "$(dirname "$0")/lib.sh"
+
+e2e_screen_attrs() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e; }
+
+# The main menu's bar is black on light grey; the shell menu's bar is light grey on black
+# over its highlighted interior.
+menu_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[30m\e[47m'"$1"; }
+shell_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[40m '"$1"; }
+wait_until() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  e2e_fail "timed out waiting until: $*"
+}
+
+items=(
+  "VIEW in DETAIL entries in logbook" "LOAD new logbook entries from disk"
+  "QUICK VIEW entries in SAMPLE" "SORT logbook file by any field"
+  "PRINT logbook record pages" "SEARCH log - Print/File/QSL options"
+  "QSL LABELS output to printer" "NORMAL mode - switch for CONTEST"
+  "LOG new entries - AUTOMATIC mode" "RUN another PROGRAM or DOS"
+  "LOG new entries - MANUAL mode" "SETUP program configuration"
+  "EDIT an entry - based on callsign" "EXIT from program"
+)
+menu_intact() {
+  e2e_wait_for "MAIN MENU"
+  e2e_wait_gone "Select SHELL"
+  local screen item
+  screen=$(e2e_screen)
+  for item in "${items[@]}"; do
+    grep -qF -- "$item" <<<"$screen" || e2e_fail "item missing after the run: $item"
+  done
+}
+
+# open_shell_choice CHOICE - from the main menu into the shell menu and down to the choice,
+# one key at a time (keys typed during the short pause after a key are dropped).
+choices=("Run: RIG-WBL" "Run: DX-WBL %C" "Run another program or DOS command" "Go to DOS")
+open_shell_choice() {
+  local choice
+  wait_until menu_bar_on "RUN another PROGRAM or DOS"
+  e2e_send Enter
+  e2e_wait_for "Select SHELL"
+  for choice in "${choices[@]}"; do
+    wait_until shell_bar_on "$choice"
+    [ "$choice" = "$1" ] && return 0
+    e2e_send Down
+  done
+  e2e_fail "no shell choice $1"
+}
+
+dir=$(e2e_tmpdir)
+e2e_write_default_config "$dir"
+: >"$dir/SAMPLE.LOG"
+e2e_start "$dir" SAMPLE
+e2e_wait_for "MAIN MENU"
+e2e_send Right
+
+# A typed command.
+open_shell_choice "Run another program or DOS command"
+e2e_send Enter
+e2e_wait_for "DOS Command or Program Name:"
+e2e_send_text "echo hello from the shell >shell-out.txt"
+e2e_send Enter
+e2e_wait_for " HIT ANY KEY"
+[ "$(cat "$dir/shell-out.txt" 2>/dev/null)" = "hello from the shell" ] ||
+  e2e_fail "the command did not write its file"
+e2e_send x
+menu_intact
+
+# An interactive shell, left with exit.
+open_shell_choice "Go to DOS"
+e2e_send Enter
+e2e_wait_gone "Select SHELL"
+e2e_send_text 'echo "shell answers $((6 * 7))"'
+e2e_send Enter
+e2e_wait_for "shell answers 42"
+e2e_send_text "exit"
+e2e_send Enter
+e2e_wait_for " HIT ANY KEY"
+e2e_send x
+menu_intact
+[ "$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_dead}')" = 0 ] ||
+  e2e_fail "the program ended"
+
+e2e_send Escape
+wait_until menu_bar_on "EXIT from program"
+e2e_send Enter
+e2e_wait_for "(Y/N)?"
+e2e_send Y
+e2e_wait_exit
+[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
+echo "PASS: shell command"
