@@ -7,24 +7,24 @@
 #include <sstream>
 #include <string>
 
-class TempDir {
+class SetupTempDir {
  public:
-  TempDir() : previous_(std::filesystem::current_path()) {
+  SetupTempDir() : previous_(std::filesystem::current_path()) {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() /
             ("logwbl-setup-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
   }
-  ~TempDir() {
+  ~SetupTempDir() {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
   }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+  SetupTempDir(const SetupTempDir&) = delete;
+  SetupTempDir& operator=(const SetupTempDir&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
 
