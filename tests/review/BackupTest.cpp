@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// The backup: a byte copy with the logbook's time stamp and mode bits, the copy's chunking,
+// overwriting an older backup, and a refused backup that leaves the logbook usable.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "ReviewTestSupport.h"
+#include "review/Backup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupTest : public ReviewTest {};
+
+TEST_F(BackupTest, BackupIsAByteCopyWithTheStampAndModeBits) {
+  WriteLog(Calls(166));
+  platform::FileClose(kLogChannel);
+  const auto stamp = fs::last_write_time("TEST.LOG") - std::chrono::hours(24 * 400);
+  fs::last_write_time("TEST.LOG", stamp);
+  fs::permissions("TEST.LOG", fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read);
+  OpenLogFiles();
+
+  EXPECT_FALSE(BackupLog(25, 34));
+  EXPECT_EQ(fs::file_size("TEST.BAK"), 27556u);
+  EXPECT_EQ(FileBytes("TEST.BAK"), FileBytes("TEST.LOG"));
+  EXPECT_EQ(fs::last_write_time("TEST.BAK"), stamp);
+  EXPECT_EQ(fs::status("TEST.BAK").permissions(), fs::status("TEST.LOG").permissions());
+  EXPECT_EQ(platform::headless::Text(25, 34, 15), " Making backup ");
+  // The logbook is open on its channel again.
+  EXPECT_TRUE(ReadRecord(166));
+  EXPECT_EQ(RightTrim(Log().buffers[kWorkBuffer].callsign), "K166AB");
+}
+
+TEST_F(BackupTest, SecondBackupOverwritesTheFirst) {
+  std::ofstream("TEST.BAK", std::ios::binary) << std::string(100000, 'x');
+  WriteLog(Calls(3));
+  EXPECT_FALSE(BackupLog(11, 35));
+  EXPECT_EQ(FileBytes("TEST.BAK"), FileBytes("TEST.LOG"));
+  EXPECT_EQ(platform::headless::Text(11, 35, 15), " Making backup ");
+}
+
+TEST_F(BackupTest, RefusedBackupIsReportedAndTheLogbookStillReads) {
+  WriteLog(Calls(3));
+  fs::create_directory("TEST.BAK");       // the target cannot be created
+  EXPECT_TRUE(BackupLog(25, 34));
+  EXPECT_TRUE(ReadRecord(3));
+  EXPECT_EQ(RightTrim(Log().buffers[kWorkBuffer].callsign), "K3AB");
+}
+
+TEST_F(BackupTest, CopyIsExactAcrossBufferBoundaries) {
+  for (size_t size : {size_t{0}, size_t{1}, size_t{65519}, size_t{65520}, size_t{65521},
+                      size_t{140000}}) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 65520) & 0xFF);
+    std::ofstream("SOURCE.DAT", std::ios::binary) << bytes;
+    EXPECT_FALSE(CopyFileFailed("SOURCE.DAT", "TARGET.DAT")) << size;
+    EXPECT_EQ(FileBytes("TARGET.DAT"), bytes) << size;
+  }
+}
+
+TEST_F(BackupTest, CopyFailsOnMissingOrEmptyNames) {
+  EXPECT_TRUE(CopyFileFailed("", "TARGET.DAT"));
+  EXPECT_TRUE(CopyFileFailed("SOURCE.DAT", ""));
+  EXPECT_TRUE(CopyFileFailed("MISSING.DAT", "TARGET.DAT"));
+  EXPECT_FALSE(fs::exists("TARGET.DAT"));
+}
+
+}  // namespace
