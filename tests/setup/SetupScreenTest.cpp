@@ -231,6 +231,42 @@ TEST_F(SetupScreenTest, AFailedSaveShowsTheScreenAgain) {
   EXPECT_EQ(Editor().FieldNo, 1);
 }
 
+// Types a new "Logbook Name used most often" (field 4) and saves.
+void PushNewLogbookName(const std::string& name) {
+  for (int i = 0; i < 3; ++i) hl::PushEnter();
+  for (int i = 0; i < 6; ++i) hl::PushExtended(kScanDel);
+  hl::PushText(name);
+  hl::PushEsc();
+}
+
+TEST_F(SetupScreenTest, ANewUsualLogbookNameAsksForTheLogbookWhenQsosAreLoaded) {
+  Log().count = 1;
+  Program().logbookName = "OLDLOG";
+  PushNewLogbookName("newlog");
+  EXPECT_FALSE(RunScreen());      // waiting in the logbook prompt
+  EXPECT_EQ(FileLine(1), "Q9WBL,NEWLOG");
+  EXPECT_NE(hl::RowText(14).find("Enter logbook name: NEWLOG"), std::string::npos)
+      << hl::RowText(14);
+  Log().count = 0;
+  Program().logbookName.clear();
+}
+
+TEST_F(SetupScreenTest, NoLogbookPromptWithoutLoadedQsosOrWithTheSameName) {
+  PushNewLogbookName("newlog");   // no QSOs loaded
+  ASSERT_TRUE(RunScreen());
+  EXPECT_EQ(FileLine(1), "Q9WBL,NEWLOG");
+
+  ResetScreen();
+  Cfg() = Config{};
+  Log().count = 5;
+  Program().logbookName = "KEEP";
+  PushNewLogbookName("SAMPLE");   // typed again, unchanged
+  ASSERT_TRUE(RunScreen());
+  EXPECT_EQ(Program().logbookName, "KEEP");
+  Log().count = 0;
+  Program().logbookName.clear();
+}
+
 TEST_F(SetupScreenTest, LoadOnlyWithACompleteFileShowsNothing) {
   SetupTempDir::Write(kConfigFileName, "K2ABC,LOG1\r\n2,3,2400\r\n 1 , 14 \r\ndd-mm-yy,-5\r\n"
                                   "40,-75\r\nA,B,0\r\nE,7,2\r\n");
