@@ -2,6 +2,7 @@
 // Loading an accepted logbook: the load screen, the index pass with its progress bar, the
 // trailing free slots, the highest notepad number.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/ProgramState.h"
@@ -16,6 +17,13 @@
 namespace {
 
 constexpr int kProgressRow = 8;   // the bar itself is on the row below
+constexpr int kBarCells = 51;
+
+// Cells of the progress bar after n of the records, as the bar counts them.
+int BarCells(int32_t n, int32_t records) {
+  return std::min(kBarCells, static_cast<int>(std::nearbyint(static_cast<double>(n) / records *
+                                                             kBarCells)));
+}
 
 void ShowLoadScreen(const LogbookPath& path) {
   const ScreenAttributes& a = Attrs();
@@ -37,10 +45,17 @@ void LoadLogbook(const LogbookPath& path) {
 
   int32_t highest = 0;
   bool firstCall = true;
+  int shownCells = -1;
   for (int32_t n = 1; n <= records; ++n) {
     const size_t offset = static_cast<size_t>(n - 1) * kRecordLength;
     highest = std::max(highest, IndexRecordBytes(n, bytes, offset, contest));
-    ShowProgress(1, records, n, kProgressRow, firstCall);
+    // The bar is redrawn only when it grows: the screen ends up the same, with far fewer
+    // writes on a large logbook.
+    const int cells = BarCells(n, records);
+    if (cells != shownCells) {
+      ShowProgress(1, records, n, kProgressRow, firstCall);
+      shownCells = cells;
+    }
   }
   // The working record holds the last record read, as after reading each one in turn.
   if (records > 0)

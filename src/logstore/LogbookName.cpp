@@ -18,7 +18,6 @@ namespace {
 // A separator at 1-based position 3 or earlier belongs to a drive ("C:\") and splits nothing.
 constexpr size_t kFirstSplitIndex = 3;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
 
