@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The error trap end to end: saving a QSO on a full disk (a small tmpfs, mounted here as root)
+# puts "Error Code 61" on the main menu, and the logging screen still holds the unfinished QSO.
+source "$(dirname "$0")/lib.sh"
+
+dir=$(e2e_tmpdir)
+disk="$dir/disk"
+mkdir "$disk"
+if ! mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
+  echo "SKIP: cannot mount a tmpfs here (needs root and mount rights)"
+  exit 0
+fi
+# The program must be gone before the disk can be unmounted.
+cleanup_disk() {
+  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null || true
+  _e2e_cleanup
+}
+trap cleanup_disk EXIT
+
+# Waits until the main menu's bar (black on light grey) stands on EXIT.
+wait_exit_bar() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e |
+      grep -qF -- $'\e[30m\e[47m'"EXIT from program" && return 0
+    sleep 0.1
+  done
+  e2e_fail "the bar did not reach EXIT"
+}
+
+e2e_write_default_config "$disk"
+: >"$disk/SAMPLE.LOG"
+e2e_start "$disk" SAMPLE
+e2e_wait_for "MAIN MENU"
+
+# Fill the disk to the last block.
+dd if=/dev/zero of="$disk/fill" bs=4k >/dev/null 2>&1 || true
+[ "$(df --output=avail "$disk" | tail -1 | tr -d ' ')" = 0 ] || e2e_fail "the disk is not full"
+
+e2e_send Enter                    # LOG new entries - AUTOMATIC mode
+e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+e2e_send_text "W1XYZ"
+e2e_wait_for "CALLSIGN -►W1XYZ"
+e2e_send F1
+e2e_wait_for "Choose the BAND for this QSO:"
+e2e_send Enter
+e2e_wait_for "╡Error Code 61╞"
+e2e_wait_for "MAIN MENU"
+e2e_screen | grep -qF "LOG new entries - AUTOMATIC mode" || e2e_fail "the menu is not drawn"
+[ -s "$disk/SAMPLE.LOG" ] && e2e_fail "a record reached the full disk"
+
+e2e_send Enter
+e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+e2e_wait_for "CALLSIGN -►W1XYZ"
+
+e2e_send Escape
+e2e_wait_for "MAIN MENU"
+e2e_wait_gone "Error Code 61"
+e2e_send Escape
+wait_exit_bar
+e2e_send Enter
+e2e_wait_for "(Y/N)?"
+e2e_send Y
+e2e_wait_exit
+[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
+echo "PASS: trap on a full disk"
