@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# ^S on the logging screen runs the second shell program with %C filled from the entry: a
+# callsign carrying shell syntax reaches the program as one argument and runs nothing.
+source "$(dirname "$0")/lib.sh"
+
+dir=$(e2e_tmpdir)
+printf 'Q9WBL,SAMPLE\r\n0,0           ,1200\r\n 0 , 7 \r\nmm-dd-yy,0\r\n37.7,-98.5\r\nRIG-WBL,./show.sh %%C,-1 \r\nN,8,1\r\n' \
+  >"$dir/LOG-WBL.CFG"
+printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" >args.txt\n' >"$dir/show.sh"
+chmod +x "$dir/show.sh"
+: >"$dir/SAMPLE.LOG"
+e2e_start "$dir" SAMPLE
+e2e_wait_for "MAIN MENU"
+e2e_send Enter
+e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+e2e_send_text "W1;>PWN"
+e2e_wait_for "CALLSIGN -►W1;>PWN"
+e2e_send C-s
+e2e_wait_for " HIT ANY KEY"
+[ -f "$dir/args.txt" ] || e2e_fail "the program did not run"
+[ "$(cat "$dir/args.txt")" = "$(printf '1\nW1;>PWN')" ] ||
+  e2e_fail "arguments were: $(tr '\n' '|' <"$dir/args.txt")"
+[ -e "$dir/PWN" ] && e2e_fail "the callsign ran a command"
+e2e_send x
+e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+echo "PASS: shell placeholder"
