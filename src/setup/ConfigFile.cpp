@@ -20,10 +20,12 @@ std::string IntegerText(int value) {
   return (value < 0 ? "" : " ") + std::to_string(value) + " ";
 }
 
+// A comma or a control character (line ends, the DOS end-of-file mark) would split or cut
+// the value when it is read back.
 std::string SafeValue(const std::string& text) {
   std::string out = text;
   for (char& c : out) {
-    if (c == ',' || c == '\r' || c == '\n') c = ' ';
+    if (c == ',' || static_cast<unsigned char>(c) < 0x20) c = ' ';
   }
   return out;
 }

@@ -6,8 +6,8 @@
 
 inline const std::string kConfigFileName = "LOG-WBL.CFG";
 
-// The file's bytes for the stored settings. A comma, carriage return or line feed inside a
-// text value would split it on reading, so each is written as a blank.
+// The file's bytes for the stored settings. A comma or a control character inside a text
+// value would split or cut it on reading, so each is written as a blank.
 std::string ConfigFileBytes(const Config& config);
 
 // Reads the seventeen values in order into the stored settings. Values read before a missing

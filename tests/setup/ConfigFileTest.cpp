@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include "platform/Errors.h"
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
@@ -206,6 +207,65 @@ TEST_F(ConfigFileTest, CommasAndLineBreaksInValuesAreWrittenAsBlanks) {
   Config read;
   ASSERT_TRUE(ReadConfigText(bytes, read));
   ExpectStoredEqual(read, Cfg());
+}
+
+TEST_F(ConfigFileTest, ArbitraryBytesNeverBreakTheReader) {
+  std::mt19937 random(1992);
+  const std::string alphabet = " ,\r\n-0123456789.AZaz%\x1A\xFF";
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes;
+    const int length = static_cast<int>(random() % 120);
+    for (int i = 0; i < length; ++i) bytes += alphabet[random() % alphabet.size()];
+    Config c;
+    ReadConfigText(bytes, c);
+    ASSERT_GE(c.screenColour, 0) << bytes;
+    ASSERT_LE(c.screenColour, 15) << bytes;
+    ASSERT_GE(c.printColour, 0) << bytes;
+    ASSERT_LE(c.printColour, 15) << bytes;
+    ASSERT_EQ(c.dateFormat.size(), 8u) << bytes;
+  }
+}
+
+TEST_F(ConfigFileTest, AnyTypedTextsSurviveTheRoundTrip) {
+  // Whatever is typed, the file reads back as seventeen values, equal to what was written
+  // with commas and control characters as blanks.
+  std::mt19937 random(2078);
+  const std::string alphabet = "AZ09 ,.-%\r\n\t\x1A\x80";
+  auto typed = [&] {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    return text;
+  };
+  auto expected = [](const std::string& text) {
+    std::string out;
+    for (unsigned char ch : text) out += (ch == ',' || ch < 0x20) ? ' ' : static_cast<char>(ch);
+    const size_t first = out.find_first_not_of(' ');
+    return first == std::string::npos ? "" : out.substr(first, out.find_last_not_of(' ') - first + 1);
+  };
+  for (int round = 0; round < 500; ++round) {
+    Config written;
+    for (std::string* text : {&written.callsign, &written.logbookName, &written.tncPortText,
+                              &written.radioPortText, &written.tncBaudText, &written.utcHoursText,
+                              &written.latitudeText, &written.longitudeText,
+                              &written.shellProgram1, &written.shellProgram2, &written.parity,
+                              &written.dataBitsText, &written.stopBitsText}) {
+      *text = typed();
+    }
+    written.screenColour = static_cast<int>(random() % 16);
+    written.printColour = static_cast<int>(random() % 16);
+    written.graphicsPrinter = random() % 2 == 0;
+    Config read;
+    ASSERT_TRUE(ReadConfigText(ConfigFileBytes(written), read)) << ConfigFileBytes(written);
+    EXPECT_EQ(read.callsign, expected(written.callsign));
+    EXPECT_EQ(read.radioPortText, expected(written.radioPortText));
+    EXPECT_EQ(read.tncBaudText, expected(written.tncBaudText));
+    EXPECT_EQ(read.shellProgram2, expected(written.shellProgram2));
+    EXPECT_EQ(read.stopBitsText, expected(written.stopBitsText));
+    EXPECT_EQ(read.screenColour, written.screenColour);
+    EXPECT_EQ(read.printColour, written.printColour);
+    EXPECT_EQ(read.graphicsPrinter, written.graphicsPrinter);
+  }
 }
 
 TEST_F(ConfigFileTest, FailedWriteThrowsAndKeepsTheOldFile) {
