@@ -44,7 +44,8 @@ e2e_start() {
   shift
   [ -x "$E2E_BIN" ] || e2e_fail "binary not found: $E2E_BIN"
   local cmd
-  cmd=$(printf '%q ' env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$E2E_BIN" "$@")
+  # exec, so that the pane's process is the program itself (see e2e_pid)
+  cmd="exec $(printf '%q ' env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$E2E_BIN" "$@")"
   _e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s e2e -c "$dir" "$cmd" ||
     e2e_fail "tmux did not start"
   _e2e_tmux set-option -t e2e remain-on-exit on >/dev/null

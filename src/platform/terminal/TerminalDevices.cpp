@@ -47,8 +47,13 @@ int WaitForChild(pid_t pid) {
 LocalDateTime LocalNow() {
   struct timespec ts;
   clock_gettime(CLOCK_REALTIME, &ts);
-  struct tm tm;
-  localtime_r(&ts.tv_sec, &tm);
+  // The program asks for the time on every poll; the calendar is worked out once a second.
+  static time_t cachedSecond = -1;
+  static struct tm tm;
+  if (ts.tv_sec != cachedSecond) {
+    localtime_r(&ts.tv_sec, &tm);
+    cachedSecond = ts.tv_sec;
+  }
   LocalDateTime t;
   t.year = tm.tm_year + 1900;
   t.month = tm.tm_mon + 1;

@@ -4,6 +4,7 @@
 // sleeps in poll(2) until input, a resize or a watched descriptor wakes it.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
@@ -23,11 +24,15 @@ namespace {
 // How long an Esc waits for the key that would make it Alt+key.
 constexpr int64_t kEscDelayMs = 40;
 constexpr int kMickeysPerCell = 8;
+// Polls that come quicker than this after the terminal was found quiet do not ask it again,
+// so that an idle program makes one system call per idle wait.
+constexpr int64_t kRecheckMs = 3;
 
 struct Input {
   bool open = false;
   TermDecoder decoder;
   int64_t pendingSince = 0;        // when the unfinished sequence began to wait
+  int64_t quietAt = -1000;         // when the terminal last had nothing to read
   int resizePipe[2] = {-1, -1};
   std::vector<int> watched;        // descriptors that also end the idle wait
   bool mouseOn = false;
@@ -82,28 +87,39 @@ void ApplyEvents(const std::vector<TermEvent>& events) {
   }
 }
 
-void DrainResizePipe() {
+volatile sig_atomic_t resizePending = 0;
+
+void TakeResize() {
+  if (!resizePending) return;
+  resizePending = 0;
   char buf[64];
-  bool resized = false;
-  while (read(In().resizePipe[0], buf, sizeof buf) > 0) resized = true;
-  if (resized) terminal::ScreenResized();
+  while (read(In().resizePipe[0], buf, sizeof buf) > 0) {
+  }
+  terminal::ScreenResized();
 }
 
-// Reads what the terminal has sent; ends the program when the terminal has gone away.
-void ReadTerminal() {
+// Reads what the terminal has sent; ends the program when the terminal has gone away. Unless
+// forced, a terminal found quiet a moment ago is not asked again.
+void ReadTerminal(bool force = false) {
   Input& in = In();
   if (!in.open) return;
-  DrainResizePipe();
-  std::vector<TermEvent> events;
+  TakeResize();
+  static std::vector<TermEvent> events;
+  events.clear();
   char buf[4096];
-  for (;;) {
+  int64_t now = MonotonicMs();
+  bool ask = force || now - in.quietAt >= kRecheckMs;
+  while (ask) {
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) {
       PlatformStop();
       std::_Exit(1);
     }
-    if (n < 0) break;
+    if (n < 0) {
+      in.quietAt = now;
+      break;
+    }
     bool wasPending = TermDecodePending(in.decoder);
     TermDecode(in.decoder, std::string(buf, static_cast<size_t>(n)), events);
     if (TermDecodePending(in.decoder) && !wasPending) in.pendingSince = MonotonicMs();
@@ -135,7 +151,15 @@ void InputClose() {
   in.open = false;
 }
 
-int ResizePipeWriteFd() { return In().resizePipe[1]; }
+void NoteResize() {
+  resizePending = 1;
+  int fd = In().resizePipe[1];
+  if (fd >= 0) {
+    char c = 'r';
+    if (write(fd, &c, 1) < 0) {
+    }
+  }
+}
 
 bool MouseAvailable() {
   const char* kmous = tigetstr(const_cast<char*>("kmous"));
@@ -188,7 +212,8 @@ void IdleWait(int maxMs) {
     if (left < 0) left = 0;
     if (left < timeout) timeout = static_cast<int>(left);
   }
-  std::vector<pollfd> fds;
+  static std::vector<pollfd> fds;
+  fds.clear();
   fds.push_back({STDIN_FILENO, POLLIN, 0});
   if (in.resizePipe[0] >= 0) fds.push_back({in.resizePipe[0], POLLIN, 0});
   for (int fd : in.watched) fds.push_back({fd, POLLIN, 0});
@@ -196,6 +221,12 @@ void IdleWait(int maxMs) {
   if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
     PlatformStop();
     std::_Exit(1);
+  }
+  if (n == 0) {
+    in.quietAt = MonotonicMs();
+  } else if (n > 0 && (fds[0].revents & POLLIN)) {
+    ReadTerminal(true);
+    return;
   }
   ReadTerminal();
 }

@@ -59,14 +59,7 @@ void OnEndSignal(int sig) {
   _exit(128 + sig);
 }
 
-void OnResize(int) {
-  int fd = terminal::ResizePipeWriteFd();
-  if (fd >= 0) {
-    char c = 'r';
-    if (write(fd, &c, 1) < 0) {
-    }
-  }
-}
+void OnResize(int) { terminal::NoteResize(); }
 
 void OnTerminate() {
   PlatformStop();

@@ -174,12 +174,18 @@ void ScreenRender(bool full) {
     s.repaint = true;
   }
   full = full || s.repaint;
+  const VideoMemory& v = Video();
+  // The common case of an idle program: nothing changed since the last render.
+  if (!full && std::memcmp(v.cells, s.shadow, sizeof s.shadow) == 0 &&
+      (!v.cursorVisible ? s.cursorShown == 0
+                        : v.cursorRow == s.cursorRow && v.cursorCol == s.cursorCol &&
+                              s.cursorShown == (v.cursorStart == 0 ? 2 : 1)))
+    return;
   if (full) {
     erase();
     clearok(curscr, TRUE);
   }
   bool changed = full;
-  const VideoMemory& v = Video();
   for (int r = 0; r < kScreenRows; ++r) {
     for (int c = 0; c < kScreenCols; ++c) {
       const Cell& cell = v.cells[r][c];

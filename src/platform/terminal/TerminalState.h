@@ -21,7 +21,7 @@ void InputClose();
 void MouseModeOn();
 void MouseModeOff();
 bool MouseAvailable();
-int ResizePipeWriteFd();              // written by the SIGWINCH handler to wake the idle wait
+void NoteResize();                    // from the SIGWINCH handler: repaint, wake the idle wait
 
 // Lifecycle (TerminalLifecycle.cpp): restores the terminal from a signal handler.
 void RestoreFromSignal();
