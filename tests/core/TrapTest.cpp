@@ -72,6 +72,19 @@ TEST_F(TrapTest, BeforeTheTrapIsArmedAnErrorEndsTheLoop) {
   EXPECT_THROW(MainMenuLoop(), platform::ProgramError);
 }
 
+// Before the first logbook is loaded there is no menu to go back to: the program ends with a
+// message (the headless platform reports it instead of ending the test run).
+TEST_F(TrapTest, ErrorWhileLoadingTheFirstLogbookEndsWithAMessage) {
+  std::filesystem::create_directory("MYLOG.NOT");   // the notepad file cannot be opened
+  try {
+    RunLogWbl("MYLOG");
+    ADD_FAILURE() << "the program went on";
+  } catch (const platform::headless::FatalExit& end) {
+    EXPECT_EQ(std::string(end.what()).rfind("LOG-WBL: Error Code ", 0), 0u) << end.what();
+  }
+  EXPECT_FALSE(Program().trapArmed);
+}
+
 TEST(FatalMessageTest, NamesTheErrorAndItsDetail) {
   EXPECT_EQ(FatalMessage(53, "error 53"), "LOG-WBL: Error Code 53");
   EXPECT_EQ(FatalMessage(61, "MYLOG.LOG: no space left"),
