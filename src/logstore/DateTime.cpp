@@ -54,10 +54,16 @@ bool StartsWith(const std::string& text, size_t at, const char* code) {
 
 double DateSerial(int year, int month, int day) {
   // Months outside 1-12 and days outside the month carry over, as in the BASIC function.
-  long y = year + (month - 1 >= 0 ? (month - 1) / 12 : (month - 12) / 12);
-  int m = static_cast<int>((month - 1) % 12);
-  if (m < 0) m += 12;
-  const double serial = static_cast<double>(DaysFromCivil(y, m + 1, 1) + (day - 1));
+  const long monthIndex = static_cast<long>(month) - 1;
+  long carry = monthIndex / 12;
+  long m = monthIndex % 12;
+  if (m < 0) {
+    m += 12;
+    carry -= 1;
+  }
+  const long y = static_cast<long>(year) + carry;
+  const double firstOfMonth = static_cast<double>(DaysFromCivil(y, static_cast<int>(m) + 1, 1));
+  const double serial = firstOfMonth + (static_cast<double>(day) - 1);
   if (serial < kFirstValidDay || serial > kLastValidDay) {
     throw platform::ProgramError(kErrIllegalFunctionCall);
   }

@@ -2,6 +2,7 @@
 // The date-time number: building, splitting, and formatting with patterns.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -30,7 +31,8 @@ TEST(DateTimeSerial, MonthsAndDaysCarryOver) {
 }
 
 TEST(DateTimeSerial, OutsideTheValidRangeIsAnIllegalFunctionCall) {
-  for (auto [y, m, d] : {std::tuple{1752, 12, 31}, std::tuple{2079, 1, 1}}) {
+  for (auto [y, m, d] : {std::tuple{1752, 12, 31}, std::tuple{2079, 1, 1},
+                         std::tuple{2000, 1, INT_MIN}, std::tuple{INT_MAX, INT_MAX, INT_MAX}}) {
     try {
       DateSerial(y, m, d);
       ADD_FAILURE() << "no error for " << y;
