@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The "screen device": a teletype writer over the cell array that prints at the cursor,
-// wraps at column 80 and scrolls the whole screen at row 25.
+// wraps after column 80 and scrolls the whole screen at row 25, as the console does.
 #include "platform/Video.h"
 #include "screen/Attributes.h"
 #include "screen/Video.h"
 
 namespace {
-
-// A character written in column 80 leaves the wrap pending, as a terminal does, so that a
-// full 80-character line followed by CR LF takes one row, not two.
-bool wrapPending = false;
 
 void ScrollUp() {
   platform::VideoMemory& v = platform::Video();
@@ -19,9 +15,8 @@ void ScrollUp() {
     cell = platform::Cell{' ', Attrs().normal};
 }
 
-void NewLine() {
+void LineFeed() {
   platform::VideoMemory& v = platform::Video();
-  v.cursorCol = 1;
   if (v.cursorRow >= platform::kScreenRows) {
     v.cursorRow = platform::kScreenRows;
     ScrollUp();
@@ -32,6 +27,8 @@ void NewLine() {
 
 }  // namespace
 
+// A character written in column 80 moves the cursor to the start of the next line at once,
+// so 80-character lines written without line ends follow each other row by row.
 void ScreenDevicePrint(const std::string& text) {
   platform::VideoMemory& v = platform::Video();
   if (v.cursorRow < 1 || v.cursorRow > platform::kScreenRows) v.cursorRow = 1;
@@ -39,23 +36,15 @@ void ScreenDevicePrint(const std::string& text) {
   for (char c : text) {
     if (c == '\r') {
       v.cursorCol = 1;
-      wrapPending = false;
     } else if (c == '\n') {
-      int col = v.cursorCol;
-      NewLine();
-      v.cursorCol = col;
-      wrapPending = false;
+      LineFeed();
     } else {
-      if (wrapPending) {
-        NewLine();
-        wrapPending = false;
-      }
       v.cells[v.cursorRow - 1][v.cursorCol - 1] =
           platform::Cell{static_cast<uint8_t>(c), Attrs().normal};
-      if (v.cursorCol < platform::kScreenCols)
-        ++v.cursorCol;
-      else
-        wrapPending = true;
+      if (++v.cursorCol > platform::kScreenCols) {
+        v.cursorCol = 1;
+        LineFeed();
+      }
     }
   }
 }
@@ -64,5 +53,4 @@ void ScreenDeviceLocate(int row, int col) {
   platform::VideoMemory& v = platform::Video();
   v.cursorRow = row < 1 ? 1 : (row > platform::kScreenRows ? platform::kScreenRows : row);
   v.cursorCol = col < 1 ? 1 : (col > platform::kScreenCols ? platform::kScreenCols : col);
-  wrapPending = false;
 }

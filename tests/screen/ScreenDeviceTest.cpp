@@ -16,16 +16,19 @@ TEST_F(ScreenDeviceTest, PrintsLinesAtTheCursor) {
   EXPECT_EQ(platform::Video().cursorCol, 6);
 }
 
-TEST_F(ScreenDeviceTest, WrapsAtColumn80WithoutAnExtraLineForAFullRow) {
+TEST_F(ScreenDeviceTest, WrapsAfterColumn80) {
   ScreenDeviceLocate(1, 78);
   ScreenDevicePrint("ABCDE");
   EXPECT_EQ(hl::Text(1, 78, 3), "ABC");
   EXPECT_EQ(hl::Text(2, 1, 2), "DE");
 
+  // Lines of exactly 80 characters, written without line ends, follow row by row.
   ScreenDeviceLocate(5, 1);
-  ScreenDevicePrint(std::string(80, '=') + "\r\nX");
+  ScreenDevicePrint(std::string(80, '=') + std::string(80, '-'));
   EXPECT_EQ(hl::RowText(5), std::string(80, '='));
-  EXPECT_EQ(hl::Text(6, 1, 1), "X");
+  EXPECT_EQ(hl::RowText(6), std::string(80, '-'));
+  EXPECT_EQ(platform::Video().cursorRow, 7);
+  EXPECT_EQ(platform::Video().cursorCol, 1);
 }
 
 TEST_F(ScreenDeviceTest, ScrollsTheScreenAtRow25) {
@@ -37,6 +40,12 @@ TEST_F(ScreenDeviceTest, ScrollsTheScreenAtRow25) {
   EXPECT_EQ(hl::Text(24, 1, 4), "LAST");
   EXPECT_EQ(hl::Text(25, 1, 4), "NEXT");
   EXPECT_EQ(platform::Video().cursorRow, 25);
+
+  // A full last row scrolls as soon as its 80th character is written.
+  ScreenDeviceLocate(25, 1);
+  ScreenDevicePrint(std::string(80, '#'));
+  EXPECT_EQ(hl::RowText(24), std::string(80, '#'));
+  EXPECT_EQ(hl::RowText(25), std::string(80, ' '));
 }
 
 }  // namespace
