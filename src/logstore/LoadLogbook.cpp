@@ -3,12 +3,14 @@
 // trailing free slots, the highest notepad number.
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "core/ProgramState.h"
 #include "logstore/LogStore.h"
 #include "logstore/OpenLogbook.h"
 #include "logstore/OpenSteps.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
@@ -38,8 +40,13 @@ void LoadLogbook(const LogbookPath& path) {
   LogStore& log = Log();
   const bool contest = Program().contestMode;
   std::string bytes;
-  const int32_t records = ReadLogBytes(bytes);
-  log.index.assign(records + 1, IndexEntry{});
+  int32_t records = 0;
+  try {
+    records = ReadLogBytes(bytes);
+    log.index.assign(records + 1, IndexEntry{});
+  } catch (const std::bad_alloc&) {
+    throw platform::ProgramError(platform::kErrOutOfMemory);
+  }
   log.count = static_cast<int16_t>(records);
   ShowLoadScreen(path);
 

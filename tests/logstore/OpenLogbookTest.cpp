@@ -17,6 +17,8 @@ namespace hl = platform::headless;
 namespace {
 
 constexpr uint8_t kScanF1 = 59;
+constexpr uint8_t kScanF2 = 60;
+constexpr uint8_t kScanF3 = 61;
 constexpr uint8_t kScanF4 = 62;
 
 class OpenLogbookTest : public LogstoreDirTest {
@@ -296,4 +298,29 @@ TEST_F(OpenLogbookTest, FrameTexts) {
   LogbookFrame(false);
   EXPECT_EQ(hl::RowText(2), std::string(80, ' '));
   EXPECT_TRUE(RowHas(1, title));
+}
+
+TEST_F(OpenLogbookTest, F3ChoosesALogbookFromTheList) {
+  WriteLog("ALPHA.LOG", Qsos({"K1A", "K1B"}));
+  WriteLog("BETA.LOG", Qsos({"K2A"}));
+  hl::PushExtended(kScanF3);
+  hl::PushEsc();                 // leaving the list changes nothing
+  hl::PushWaitMs(300);
+  hl::PushExtended(kScanF3);
+  hl::PushEnter();               // the first name in the list
+  EXPECT_EQ(OpenOrLoad(false), 2);
+  EXPECT_EQ(Log().lastLoadedName, "ALPHA");
+  EXPECT_FALSE(Program().nameGiven);
+}
+
+TEST_F(OpenLogbookTest, F2WithALoadedLogbookReturnsWithoutLoading) {
+  WriteLog("FIRST.LOG", Qsos({"K1A", "K1B"}));
+  Program().logbookName = "FIRST";
+  ASSERT_EQ(OpenOrLoad(true), 2);
+  WriteLog("FIRST.LOG", Qsos({"K1A", "K1B", "K1C"}));   // changed on disk: not read again
+  hl::PushExtended(kScanF2);
+  hl::PushEsc();                                      // leaves the setup screen
+  EXPECT_EQ(OpenOrLoad(false), 2);
+  EXPECT_EQ(Log().lastLoadedName, "FIRST");
+  EXPECT_TRUE(std::filesystem::exists("LOG-WBL.CFG"));   // the setup screen ran and saved
 }
