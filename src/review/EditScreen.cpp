@@ -434,6 +434,7 @@ void ListAndEdit(const std::string& pattern) {
     if (Log().index[n].callsign.find(pattern) != std::string::npos) last = n;
   }
   ClearScreen(Attrs().normal);
+  Program().abortFlag = false;   // only an Esc during this listing may stop it
   Paging().lastPosition = last;
   bool first = true;
   for (int n = 1; n <= count && last > 0; ++n) {
