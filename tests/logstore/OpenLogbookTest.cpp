@@ -103,6 +103,7 @@ TEST_F(OpenLogbookTest, TypedNamesLoadTheRightFile) {
     EXPECT_TRUE(RowHas(14, std::string(" Loading ") + SplitLogbookName(c.loaded).file + "..."));
     EXPECT_EQ(hl::Text(9, 15, 51), std::string(51, '\xB2'));   // the full progress bar
     EXPECT_TRUE(RowHas(2, "Entries In Log = 3"));
+    EXPECT_EQ(hl::Text(25, 59, 22), " 32764 more QSOs \xC6\xCD\xCD\xCD\xCD");
     platform::FileCloseAll();
   }
 }
