@@ -27,7 +27,7 @@ std::string StripChars(const std::string& text, const std::string& set);
 std::string ReplaceChar(const std::string& text, char from, char to);
 int FirstDigit(const std::string& text);
 
-// Cursor helpers used by the screens: place, show or hide the text cursor, set its shape.
+// Cursor operations used by the screens: place, show or hide the text cursor, set its shape.
 void LocateCursor(int row, int col, bool visible);
 void HideCursor();
 void SetCursorShape(int start, int end);
