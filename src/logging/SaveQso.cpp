@@ -53,6 +53,21 @@ void RewriteEditedQso(char band, const std::string& modeClass) {
   OpenLogFiles();
 }
 
+// A write the disk refuses must not leave the count and index one QSO ahead of the file,
+// or the next save would leave a hole in the logbook.
+void AppendNewQso(char band, const std::string& modeClass) {
+  LogStore& log = Log();
+  int16_t count = log.count;
+  size_t entries = log.index.size();
+  try {
+    AppendQso(band, modeClass);
+  } catch (...) {
+    log.count = count;
+    log.index.resize(entries);
+    throw;
+  }
+}
+
 void NoteNewQso(const LogRecord& entry) {
   LoggingState& state = Logging();
   state.lastStation = RightTrim(entry.callsign);
@@ -95,7 +110,7 @@ void SaveQso() {
   if (state.editMode) {
     RewriteEditedQso(band, modeClass.substr(0, 2));
   } else {
-    AppendQso(band, modeClass.substr(0, 2));
+    AppendNewQso(band, modeClass.substr(0, 2));
   }
   if (Program().contestMode && Contest().printerOn) PrintContestLine(entry, serials ? serial : 0);
   if (state.editMode) {

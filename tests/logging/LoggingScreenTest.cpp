@@ -292,6 +292,18 @@ TEST_F(LoggingScreenTest, DiskRefusingTheWriteKeepsTheEntry) {
   EXPECT_EQ(Entry().callsign, "W1AW        ");
   EXPECT_EQ(Logging().qsoCounter, 0);
   EXPECT_EQ(LogFileRecords().size(), 0u);
+  // Count and index still match the file, so the next save goes to record 1.
+  EXPECT_EQ(Log().count, 0);
+  EXPECT_EQ(Log().index.size(), 1u);
+  OpenLogFiles();
+  hl::Reset();
+  hl::PushExtended(platform::kScanF1);
+  hl::PushEsc();
+  LoggingScreen();
+  std::vector<LogRecord> records = LogFileRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].callsign, "W1AW        ");
+  EXPECT_EQ(records[0].reportSent, FitField("599", 10));
 }
 
 }  // namespace
