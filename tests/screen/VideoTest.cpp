@@ -137,6 +137,34 @@ TEST_F(VideoTest, ElevenMovesBringABoxFromRow13ToRow2) {
   for (int r = 12; r <= 24; ++r) EXPECT_EQ(hl::RowText(r), std::string(80, ' ')) << r;
 }
 
+TEST_F(VideoTest, MoveBlockInEveryDirection) {
+  struct Case { int direction; const char* rows[5]; };
+  // The block "ABC/DEF/GHI" at rows 2-4, columns 2-4, moved by one; '.' is the fill.
+  const Case cases[] = {
+      {0, {" ABC ", " DEF ", " GHI ", " ... ", "     "}},
+      {1, {"     ", " ... ", " ABC ", " DEF ", " GHI "}},
+      {2, {"     ", "ABC. ", "DEF. ", "GHI. ", "     "}},
+      {3, {"     ", " .ABC", " .DEF", " .GHI", "     "}},
+  };
+  for (const Case& c : cases) {
+    Fresh(true);
+    PrintAt("ABC", 2, 2, 0x07);
+    PrintAt("DEF", 3, 2, 0x07);
+    PrintAt("GHI", 4, 2, 0x07);
+    ScreenParams sp = Params();
+    sp.top = 2;
+    sp.bottom = 4;
+    sp.left = 2;
+    sp.right = 4;
+    sp.transferCount = 1;
+    sp.fillChar = '.';
+    sp.fillAttr = 0x07;
+    MoveBlock(sp, c.direction);
+    for (int r = 0; r < 5; ++r)
+      EXPECT_EQ(hl::Text(r + 1, 1, 5), c.rows[r]) << "direction " << c.direction << " row " << r + 1;
+  }
+}
+
 TEST_F(VideoTest, MakeAttrTable) {
   struct Case { int fg, bg, attr; };
   const Case cases[] = {{7, 0, 0x07}, {0, 7, 0x70}, {15, 1, 0x1F}, {23, 1, 0x97},
