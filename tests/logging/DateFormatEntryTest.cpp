@@ -46,6 +46,20 @@ TEST_F(DateFormatTest, TwoDigitYearWindowBothWays) {
   }
 }
 
+TEST_F(DateFormatTest, EveryDayOfTheWindowReadsBackInEveryFormat) {
+  const double first = DateSerial(1979, 1, 1);
+  const double last = DateSerial(2078, 12, 31);
+  for (const std::string& format : kDateFormats) {
+    Cfg().dateFormat = format;
+    for (double day = first; day <= last; day += 1) {
+      double read = 0;
+      const std::string text = FormatLogDate(day + 0.75);
+      ASSERT_TRUE(ParseDateText(text, format, read)) << format << " " << text;
+      ASSERT_EQ(read, day) << format << " " << text;
+    }
+  }
+}
+
 TEST_F(DateFormatTest, ReadingDateTexts) {
   struct Case { const char* text; const char* format; bool ok; int y, m, d; };
   const Case cases[] = {
