@@ -16,6 +16,7 @@
 set -u
 
 E2E_BIN=${1:-}
+[ -n "$E2E_BIN" ] && E2E_BIN=$(realpath "$E2E_BIN")
 E2E_SOCKET="e2e-$$-${RANDOM}"
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
 E2E_EXIT_STATUS=""
@@ -38,18 +39,23 @@ e2e_write_default_config() {
     >"$1/LOG-WBL.CFG"
 }
 
-# e2e_start DIR [ARGS...] - starts the binary in DIR with the arguments.
+# e2e_start DIR [ARGS...] - starts the binary in DIR with the arguments. E2E_TERM and E2E_LANG
+# change the terminal type and locale (default xterm-256color and C.UTF-8).
 e2e_start() {
   local dir=$1
   shift
   [ -x "$E2E_BIN" ] || e2e_fail "binary not found: $E2E_BIN"
   local cmd
   # exec, so that the pane's process is the program itself (see e2e_pid)
-  cmd="exec $(printf '%q ' env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$E2E_BIN" "$@")"
-  _e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s e2e -c "$dir" "$cmd" ||
+  cmd="exec $(printf '%q ' env TERM="${E2E_TERM:-xterm-256color}" \
+    LANG="${E2E_LANG:-C.UTF-8}" LC_ALL="${E2E_LANG:-C.UTF-8}" "$E2E_BIN" "$@")"
+  # The pane starts idle, keeps its last screen once the program ends, and only then runs it,
+  # so that even a program that ends at once leaves its screen and exit status.
+  _e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s e2e -c "$dir" "sleep 86400" ||
     e2e_fail "tmux did not start"
-  _e2e_tmux set-option -t e2e remain-on-exit on >/dev/null
-  _e2e_tmux set-option -t e2e status off >/dev/null
+  _e2e_tmux set-option -g remain-on-exit on >/dev/null
+  _e2e_tmux set-option -g status off >/dev/null
+  _e2e_tmux respawn-pane -k -t e2e -c "$dir" "$cmd" || e2e_fail "cannot start $E2E_BIN"
 }
 
 # e2e_send KEYS... - tmux key names: Enter Escape Tab BSpace Up Down Left Right Home End
@@ -82,6 +88,22 @@ e2e_wait_gone() {
     sleep 0.1
   done
   e2e_fail "timed out after ${timeout}s waiting for this to go: $text"
+}
+
+# The hardware cursor as "ROW COL" (1-based).
+e2e_cursor() {
+  _e2e_tmux display-message -p -t e2e '#{cursor_y} #{cursor_x}' | awk '{print $1 + 1, $2 + 1}'
+}
+
+# e2e_wait_cursor ROW COL [TIMEOUT] - waits until the cursor is at the cell.
+e2e_wait_cursor() {
+  local timeout=${3:-10}
+  local tries=$((timeout * 10)) i
+  for ((i = 0; i < tries; i++)); do
+    [ "$(e2e_cursor)" = "$1 $2" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "cursor at $(e2e_cursor), not at $1 $2, after ${timeout}s"
 }
 
 # _e2e_input BYTES - writes bytes to the program as if the terminal had sent them.
@@ -122,6 +144,10 @@ e2e_wait_exit() {
   done
   e2e_fail "program did not end within ${timeout}s"
 }
+
+# e2e_flag NAME - a tmux pane flag of the terminal's state: alternate_on, mouse_any_flag,
+# cursor_flag ... (1 or 0).
+e2e_flag() { _e2e_tmux display-message -p -t e2e "#{$1}"; }
 
 # The process id of the program under test.
 e2e_pid() { _e2e_tmux display-message -p -t e2e '#{pane_pid}'; }

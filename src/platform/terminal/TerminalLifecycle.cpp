@@ -33,13 +33,24 @@ Life& L() {
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
+// Adds a terminfo string without its delay marks ("$<2>"), which only tputs understands.
 void AppendRestore(const char* text) {
   Life& l = L();
   if (!text || text == reinterpret_cast<char*>(-1)) return;
-  size_t n = std::strlen(text);
-  if (l.restoreLength + n >= sizeof l.restoreText) return;
-  std::memcpy(l.restoreText + l.restoreLength, text, n);
-  l.restoreLength += n;
+  std::string plain;
+  for (const char* p = text; *p; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end) {
+        p = end;
+        continue;
+      }
+    }
+    plain += *p;
+  }
+  if (l.restoreLength + plain.size() >= sizeof l.restoreText) return;
+  std::memcpy(l.restoreText + l.restoreLength, plain.data(), plain.size());
+  l.restoreLength += plain.size();
 }
 
 // Prepared at start, so that the signal handler only calls async-signal-safe functions.
@@ -47,8 +58,8 @@ void PrepareRestoreText() {
   L().restoreLength = 0;
   AppendRestore("\033[?1006l\033[?1003l\033[0 q");
   AppendRestore(tigetstr(const_cast<char*>("sgr0")));
-  AppendRestore(tigetstr(const_cast<char*>("cnorm")));
   AppendRestore(tigetstr(const_cast<char*>("rmcup")));
+  AppendRestore(tigetstr(const_cast<char*>("cnorm")));
   AppendRestore("\r\n");
 }
 
