@@ -86,13 +86,23 @@ void AppendQso(char band, const std::string& modeClass) {
   LogStore& log = Log();
   // The count is a signed 16-bit number: a QSO beyond it cannot be kept.
   if (log.count >= kMaxCount) throw platform::ProgramError(platform::kErrOutOfMemory);
-  ++log.count;
-  log.index.resize(log.count + 1);
-  log.index[log.count] = IndexEntry{};
-  CopyToIndex(log.count, log.buffers[kEntryBuffer]);
-  SetIndexClass(log.count, band, modeClass);
-  WriteRecord(kEntryBuffer, log.count);
-  platform::FileSync(kLogChannel);
+  const int16_t count = log.count;
+  const size_t entries = log.index.size();
+  try {
+    ++log.count;
+    log.index.resize(log.count + 1);
+    log.index[log.count] = IndexEntry{};
+    CopyToIndex(log.count, log.buffers[kEntryBuffer]);
+    SetIndexClass(log.count, band, modeClass);
+    WriteRecord(kEntryBuffer, log.count);
+    platform::FileSync(kLogChannel);
+  } catch (...) {
+    // A write the disk refused leaves the count and index as they were, so the count never
+    // runs ahead of the file and the next save goes to the same record.
+    log.count = count;
+    log.index.resize(entries);
+    throw;
+  }
   CloseLogFiles();
   OpenLogFiles();
 }

@@ -92,6 +92,20 @@ TEST_F(LogStoreTest, AppendRefusesBeyondTheSixteenBitCount) {
   EXPECT_EQ(platform::FileLength(kLogChannel), 0);
 }
 
+TEST_F(LogStoreTest, RefusedAppendLeavesCountAndIndexAsTheyWere) {
+  WriteLog("TEST.LOG", {Qso("K1A")});
+  OpenLogFiles();
+  RebuildIndex(false);
+  CloseLogFiles();                       // the write now fails: no file on channel 1
+  Log().buffers[kEntryBuffer] = Qso("G3XYZ");
+  EXPECT_THROW(AppendQso('E', "CW"), platform::ProgramError);
+  EXPECT_EQ(Log().count, 1);
+  EXPECT_EQ(Log().index.size(), 2u);
+  OpenLogFiles();
+  AppendQso('E', "CW");
+  EXPECT_EQ(Callsigns("TEST.LOG"), (std::vector<std::string>{"K1A", "G3XYZ"}));
+}
+
 TEST_F(LogStoreTest, HighestNotepadIsTheTrueHighestAndAtLeastOne) {
   struct Case { std::vector<int32_t> notes; int expected; };
   const Case cases[] = {
