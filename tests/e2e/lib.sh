@@ -17,12 +17,16 @@ set -u
 
 E2E_BIN=${1:-}
 [ -n "$E2E_BIN" ] && E2E_BIN=$(realpath "$E2E_BIN")
-E2E_SOCKET="e2e-$$-${RANDOM}"
+E2E_SOCKET=""
+E2E_SOCKETS=()
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
 E2E_EXIT_STATUS=""
 
 _e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  local socket
+  for socket in "${E2E_SOCKETS[@]}"; do
+    tmux -L "$socket" kill-server >/dev/null 2>&1 || true
+  done
   rm -rf "$E2E_TMP"
 }
 trap _e2e_cleanup EXIT
@@ -45,6 +49,9 @@ e2e_start() {
   local dir=$1
   shift
   [ -x "$E2E_BIN" ] || e2e_fail "binary not found: $E2E_BIN"
+  # A tmux server of its own for every start, so tests can run in parallel.
+  E2E_SOCKET="e2e-$$-${RANDOM}-${#E2E_SOCKETS[@]}"
+  E2E_SOCKETS+=("$E2E_SOCKET")
   local cmd
   # exec, so that the pane's process is the program itself (see e2e_pid)
   cmd="exec $(printf '%q ' env TERM="${E2E_TERM:-xterm-256color}" \
@@ -57,6 +64,9 @@ e2e_start() {
   _e2e_tmux set-option -g status off >/dev/null
   _e2e_tmux respawn-pane -k -t e2e -c "$dir" "$cmd" || e2e_fail "cannot start $E2E_BIN"
 }
+
+# Ends the program and its tmux (a test may start another one afterwards).
+e2e_stop() { _e2e_tmux kill-server >/dev/null 2>&1 || true; }
 
 # e2e_send KEYS... - tmux key names: Enter Escape Tab BSpace Up Down Left Right Home End
 # PageUp PageDown IC DC F1..F12 C-x M-x, or plain words typed as they are.

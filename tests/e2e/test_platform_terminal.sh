@@ -51,7 +51,7 @@ e2e_wait_for "program exited with 143"
 [ "$(e2e_flag mouse_any_flag)" = 0 ] || e2e_fail "mouse reporting left on"
 [ "$(e2e_flag cursor_flag)" = 1 ] || e2e_fail "cursor left hidden"
 e2e_screen | grep -qF "Configuration Setup" && e2e_fail "program screen left behind"
-_e2e_tmux kill-server
+e2e_stop
 
 # ---- a terminal without colours and a locale without UTF-8 ----
 dir=$(e2e_tmpdir)
