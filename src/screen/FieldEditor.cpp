@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "logging/ClockRefresh.h"
 #include "platform/Clock.h"
+#include "platform/Keyboard.h"
 #include "screen/Attributes.h"
 #include "screen/FieldEditor.h"
 #include "screen/Mouse.h"
@@ -142,12 +143,14 @@ void EditField(int row, int& col, std::string& text) {
     std::string keys = WaitForEvent();
     ScreenParams& sp = Params();
 
+    // A modifier counts as held when it is down now or came with the key just taken, so
+    // that a Ctrl or Alt key reaching a field is never typed into it.
     bool exitSet = false;
     int event = sp.keyCode;
-    if (ShiftKeyDown(ShiftKey::Alt)) {
+    if (ShiftKeyDown(ShiftKey::Alt) || (sp.shiftState & platform::kShiftAlt)) {
       exitCode = kNavAlt;
       exitSet = true;
-    } else if (ShiftKeyDown(ShiftKey::Ctrl)) {
+    } else if (ShiftKeyDown(ShiftKey::Ctrl) || (sp.shiftState & platform::kShiftCtrl)) {
       exitCode = kNavCtrl;
       exitSet = true;
     }

@@ -87,6 +87,24 @@ TEST_F(FieldEditorTest, ModifierLeavesTheKeyForTheNextScreen) {
   int request = 1;
   CtrlCommandMenu(request);
   EXPECT_EQ(request, 6);
+
+  // A screen that does not read the letter calls the editor again: the letter still leaves
+  // with the modifier's code and is not typed into the field.
+  for (bool alt : {true, false}) {
+    if (alt)
+      hl::PushAlt('C');
+    else
+      hl::PushCtrl('A');
+    hl::PushText("z");
+    hl::PushEnter();
+    Edit("W1AW", 1);
+    EXPECT_EQ(Editor().FieldNo, alt ? 401 : 301);
+    Edit("W1AW", 1);
+    EXPECT_EQ(Editor().FieldNo, alt ? 401 : 301);
+    Edit("W1AW", 1);
+    EXPECT_EQ(Editor().FieldNo, 2);
+    EXPECT_EQ(text, "z1AW");
+  }
 }
 
 TEST_F(FieldEditorTest, ClicksOnKeyLabelsAndElsewhere) {
