@@ -43,6 +43,7 @@ void DrawCtrlBox() {
   };
   int row = 12;
   for (const std::string& line : lines) PrintAt(line, row++, kKeyCol, 0);
+  PrintAt("\xCF", 19, 50, 0);
 }
 
 void DrawContestBox() {
