@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/ProgramState.h"
-#include "logging/Bands.h"
+#include "logging/BandMenu.h"
 #include "logging/DateFormat.h"
 #include "logstore/LogStore.h"
 #include "platform/Sound.h"
@@ -305,8 +305,7 @@ void SaveEntry(Visit& v) {
   LogRecord& rec = Working();
   char band = 'Z';
   std::string modeClass;
-  ClassifyBand(rec.frequency, rec.mode, band, modeClass);
-  rec.mode = FitField(RightTrim(rec.mode), kMode.width);
+  BandCheck(kWorkBuffer, band, modeClass);   // may ask for the band and set FREQUENCY
   std::string date = v.texts[1];
   std::string start = v.texts[2];
   std::string end = v.texts[3];

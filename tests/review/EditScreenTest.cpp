@@ -122,6 +122,17 @@ TEST_F(EditScreenTest, F1SavesTheFieldsAndMarksTheEntryChanged) {
   EXPECT_EQ(platform::headless::Text(25, 67, 11), " (Changed) ");
 }
 
+TEST_F(EditScreenTest, SavingAFrequencyOutsideEveryBandAsksForTheBand) {
+  auto records = Calls(2);
+  records[1].frequency = FitField("99.5", 9);
+  WriteLog(records);
+  Later(kScanF1);
+  LaterEnter();          // the band menu starts on 17 metres
+  LaterEsc();
+  EditEntry(2);
+  EXPECT_EQ(RightTrim(FileRecords("TEST.LOG")[1].frequency), "18.1");
+}
+
 TEST_F(EditScreenTest, QslStatusOfQKeepsTheCursorOnTheField) {
   WriteLog(Calls(2));
   Later(kScanUp);        // field 16
