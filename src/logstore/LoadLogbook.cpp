@@ -30,8 +30,8 @@ int BarCells(int32_t n, int32_t records) {
 void ShowLoadScreen(const LogbookPath& path) {
   const ScreenAttributes& a = Attrs();
   PrintAt(" Loading " + path.file + "...         ", 14, 27, a.blinkHighlight);
-  PrintAt(SignedText(Log().count) + "  ", 2, 19, a.normal);
-  PrintAt(SignedText(FreeQsoRoom()) + " more QSOs \xC6\xCD\xCD\xCD", 25, 59, a.normal);
+  PrintAt(SignedNumberText(Log().count) + "  ", 2, 19, a.normal);
+  PrintAt(SignedNumberText(FreeQsoRoom()) + " more QSOs \xC6\xCD\xCD\xCD", 25, 59, a.normal);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void DrawCountLine() {
   ClearScreen(a.normal);
   DrawBox(1, 80, 1, 3, 3, a.normal, a.normal, 0);
   const LogStore& log = Log();
-  PrintAt(kEntriesText + SignedText(log.count), 2, 3, a.normal);
+  PrintAt(kEntriesText + SignedNumberText(log.count), 2, 3, a.normal);
   if (log.count > 0 && log.count < static_cast<int>(log.index.size())) {
     std::string call = RightTrim(log.index[log.count].callsign);
     PrintAt(kLastEntryText + call, 2, 66 - static_cast<int>(call.size()), a.normal);

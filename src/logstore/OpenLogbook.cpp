@@ -60,7 +60,7 @@ void DrawPrompt(PromptState& st) {
   PrintAt("<F2> = CONFIGURATION", 21, 5, a.normal);
   PrintAt("<F3> = SHOW AVAILABLE LOGBOOKS", 22, 5, a.normal);
   PrintAt("<F4> = RENAME " + Log().customTitle + " FIELD", 23, 5, a.normal);
-  PrintAt("\xB5 Memory enough for" + SignedText(FreeQsoRoom()) + " more QSOs \xC6", 25, 40,
+  PrintAt("\xB5 Memory enough for" + SignedNumberText(FreeQsoRoom()) + " more QSOs \xC6", 25, 40,
           a.normal);
   PrintAt(kNamePrompt + st.defaultName + std::string(12, ' '), kNameRow, 28, a.highlight);
 }
@@ -128,7 +128,7 @@ int KeepLoaded() {
 
 }  // namespace
 
-std::string SignedText(long long n) {
+std::string SignedNumberText(long long n) {
   return (n < 0 ? "" : " ") + std::to_string(n);
 }
 

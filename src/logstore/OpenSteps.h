@@ -33,4 +33,4 @@ void LoadLogbook(const LogbookPath& path);
 void AskSerialNumber();
 
 // A number as text with a leading blank for its sign.
-std::string SignedText(long long n);
+std::string SignedNumberText(long long n);
