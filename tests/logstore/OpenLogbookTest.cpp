@@ -325,3 +325,16 @@ TEST_F(OpenLogbookTest, F2WithALoadedLogbookReturnsWithoutLoading) {
   EXPECT_EQ(Log().lastLoadedName, "FIRST");
   EXPECT_TRUE(std::filesystem::exists("LOG-WBL.CFG"));   // the setup screen ran and saved
 }
+
+TEST_F(OpenLogbookTest, DeclinedNewFileOfAGivenNameIsAskedOnlyOnce) {
+  Program().logbookName = "GIVEN";
+  hl::ClearTones();
+  hl::PushText("N");
+  EXPECT_THROW(OpenOrLoad(true), hl::ScriptExhausted);   // now waiting at the prompt
+  int questions = 0;
+  for (const auto& t : hl::Tones()) questions += t.hertz == 2000;
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(Program().nameGiven);
+  EXPECT_TRUE(RowHas(14, "Enter logbook name: GIVEN"));
+  EXPECT_FALSE(std::filesystem::exists("GIVEN.LOG"));
+}
