@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "dxdata/DxInfo.h"
+#include "logging/Clock.h"
 #include "logging/DupeCheck.h"
 #include "logging/LoggingFrame.h"
 #include "logging/LoggingState.h"
@@ -14,7 +15,9 @@
 #include "review/QslStatus.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
+#include "radio/RadioState.h"
 #include "screen/Video.h"
+#include "setup/Config.h"
 #include "setup/ContestSettings.h"
 
 namespace {
@@ -128,7 +131,11 @@ void RedrawLoggingScreen() {
   if (!state.editMode) state.serialText = SerialText(Contest().serialNumber);
   LoggingFrame(state.editMode, mode.autoEntry);
   if (!state.lastStation.empty()) DrawLastStation();
-  if (state.spotWaiting) TakeWaitingSpot();
+  if (state.spotWaiting) {
+    TakeWaitingSpot();
+  } else if (Cfg().radioPresent) {
+    Radio().panelDue = true;
+  }
   if (state.editMode) {
     int32_t number = Log().buffers[kEntryBuffer].notepad;
     NotepadWindow(false, number, kMessageRow);
@@ -140,4 +147,6 @@ void RedrawLoggingScreen() {
   ShowStartTime();
   if (mode.contest) PrintAt(Contest().printerOn ? "N " : "FF", 6, 72, 0);
   state.frameDrawn = true;
+  // The frame covered the clock: show it again at the next poll, not up to a second later.
+  Clock().lastRefresh = -10;
 }
