@@ -78,6 +78,20 @@ e2e_send_text() { _e2e_tmux send-keys -t e2e -l -- "$1"; }
 # The screen as text, 25 lines.
 e2e_screen() { _e2e_tmux capture-pane -p -t e2e; }
 
+# The screen with its colours and attributes as SGR escape sequences.
+e2e_screen_attrs() { _e2e_tmux capture-pane -p -e -t e2e; }
+
+# e2e_wait_file FILE [TIMEOUT] - waits until FILE exists (seconds, default 10).
+e2e_wait_file() {
+  local file=$1 timeout=${2:-10}
+  local tries=$((timeout * 10)) i
+  for ((i = 0; i < tries; i++)); do
+    [ -e "$file" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "timed out after ${timeout}s waiting for the file $file"
+}
+
 # e2e_wait_for TEXT [TIMEOUT] - waits until TEXT is on the screen (seconds, default 10).
 e2e_wait_for() {
   local text=$1 timeout=${2:-10}

@@ -190,10 +190,7 @@ void PollInput() {
   ReadTerminal();
 }
 
-void DiscardInput() {
-  ReadTerminal();
-  In().decoder.pending.clear();
-}
+void DiscardInput() { ReadTerminal(true); }
 
 void KeysTaken() {}
 

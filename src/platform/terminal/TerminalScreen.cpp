@@ -115,6 +115,9 @@ bool ScreenOpen(FILE* out, FILE* in, const char* termName) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);
+  // Input is read by the backend itself; curses must not cut a screen update short because
+  // keys are waiting, or an update could stay half done.
+  typeahead(-1);
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   if (has_colors() && start_color() == OK) {
