@@ -115,6 +115,7 @@ TEST_F(LoggingKeysTest, DateAndTimeThatDoNotReadAreReplacedAndShown) {
 TEST_F(LoggingKeysTest, FrameShowsTitlesKeysAndOperation) {
   Cfg().callsign = "K3LR";
   Log().lastLoadedName = "MYCONTESTLOG";
+  hl::PushWaitMs(50);
   hl::PushEsc();
   LoggingScreen();
   EXPECT_EQ(hl::Text(4, 57, 19), " K3LR LOGBOOK KEYS ");
