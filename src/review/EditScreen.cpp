@@ -10,6 +10,7 @@
 #include "logging/BandMenu.h"
 #include "logging/DateFormat.h"
 #include "logstore/LogStore.h"
+#include "platform/Files.h"
 #include "platform/Sound.h"
 #include "review/Backup.h"
 #include "review/EntryLayout.h"
@@ -319,6 +320,7 @@ void SaveEntry(Visit& v) {
   }
   SaveCounter() += 1;
   WriteRecord(kWorkBuffer, v.record);
+  platform::FileSync(kLogChannel);   // on the disk before the screen shows it saved
   CloseLogFiles();
   OpenLogFiles();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ReviewTestSupport.h"
+#include "screen/Mouse.h"
 
 namespace {
 
@@ -148,6 +149,22 @@ TEST_F(EditScreenTest, QslStatusOfQKeepsTheCursorOnTheField) {
   LogRecord saved = FileRecords("TEST.LOG")[0];
   EXPECT_EQ(saved.qslStatus, "X");
   EXPECT_EQ(RightTrim(saved.info), "NEW INFO");
+}
+
+TEST_F(EditScreenTest, ClickOnAFieldRowMakesItTheCurrentField) {
+  platform::headless::SetMousePresent(true);
+  MouseReset();
+  WriteLog(Calls(2));
+  platform::headless::PushWaitMs(30);
+  platform::headless::PushMouse(8, 13, 1);   // the REPORT RCVD row, on its title
+  platform::headless::PushWaitMs(400);       // the click's pause
+  platform::headless::PushText("111");
+  Later(kScanF1);
+  LaterEsc();
+  EditEntry(1);
+  LogRecord saved = FileRecords("TEST.LOG")[0];
+  EXPECT_EQ(RightTrim(saved.reportRcvd), "111");
+  EXPECT_EQ(RightTrim(saved.callsign), "K1AB");
 }
 
 TEST_F(EditScreenTest, PositionKeysStopAtTheEndsOfTheLog) {

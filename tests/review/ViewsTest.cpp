@@ -120,6 +120,16 @@ TEST_F(ViewsTest, KeysTypedWhileEntriesAreReadAreSwallowed) {
   EXPECT_EQ(RightTrim(Row(2)), "");
 }
 
+TEST_F(ViewsTest, F1OffersTheLastShownEntryForEditingAndEndsTheView) {
+  WriteLog(Calls(30));
+  Later(platform::kScanF1);
+  LaterEsc();            // at the entry-number prompt
+  QuickView();
+  EXPECT_EQ(Row(25).substr(9, 38), "What is the ENTRY NUMBER to Edit [23] ");
+  EXPECT_TRUE(Program().abortFlag);
+  EXPECT_EQ(Program().screen, CurrentScreen::MainMenu);
+}
+
 TEST_F(ViewsTest, EmptyLogReturnsAtOnce) {
   WriteLog({});
   QuickView();
