@@ -5,17 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 fixture="$(cd "$(dirname "$0")/../setup/fixtures" && pwd)/default-LOG-WBL.CFG"
 
-# e2e_wait_file FILE [TIMEOUT] - waits until FILE exists (seconds, default 10).
-e2e_wait_file() {
-  local file=$1 timeout=${2:-10}
-  local tries=$((timeout * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    if [ -e "$file" ]; then return 0; fi
-    sleep 0.1
-  done
-  e2e_fail "timed out after ${timeout}s waiting for the file $file"
-}
-
 dir=$(e2e_tmpdir)
 e2e_start "$dir"
 e2e_wait_for " LOG-WBL Configuration Setup"
