@@ -119,7 +119,7 @@ TEST_F(LoggingKeysTest, FrameShowsTitlesKeysAndOperation) {
   hl::PushEsc();
   LoggingScreen();
   EXPECT_EQ(hl::Text(4, 57, 19), " K3LR LOGBOOK KEYS ");
-  EXPECT_EQ(hl::Text(2, 52, 26), "Sun Dec 20  12:00:00  2026");   // at once, not a second later
+  EXPECT_EQ(hl::Text(2, 52, 26), "Sun Dec 20  12:00:00  2026");
   EXPECT_EQ(hl::Text(3, 52, 27), "OPERATION: AUTOMATIC ENTRY ");
   EXPECT_EQ(hl::Text(7, 52, 26), "<F3>  = Edit Log: NTESTLOG");
   EXPECT_EQ(hl::Text(6, 52, 22), "<F2>  = Log Start Time");
