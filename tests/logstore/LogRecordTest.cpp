@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
@@ -153,4 +154,15 @@ TEST(LogRecordTest, FieldTextBySetAndGetLayout) {
   EXPECT_EQ(FieldText(r, kCountry), "UNITED STATES OF AME");
   EXPECT_EQ(FieldText(r, kPower), "5   ");
   EXPECT_EQ(FieldText(r, kStartTime), "");
+}
+
+TEST(LogRecordTest, AnyBytesDecodeAndEncodeBackUnchanged) {
+  // Records from other programs or damaged disks: every byte value in every field.
+  std::mt19937 rng(166);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < 500; ++i) {
+    std::string bytes(166, '\0');
+    for (char& c : bytes) c = static_cast<char>(byte(rng));
+    EXPECT_EQ(EncodeRecord(DecodeRecord(bytes)), bytes);
+  }
 }

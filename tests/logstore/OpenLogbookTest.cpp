@@ -2,6 +2,7 @@
 // The logbook prompt driven by scripted keys: creating, loading, refusing, Esc, the
 // function keys, the memory boundary, the serial-number question and the logbook frame.
 #include "LogstoreTestSupport.h"
+#include "logging/Bands.h"
 #include "logging/Clock.h"
 #include "logstore/LogbookFrame.h"
 #include "logstore/OpenLogbook.h"
@@ -337,4 +338,23 @@ TEST_F(OpenLogbookTest, DeclinedNewFileOfAGivenNameIsAskedOnlyOnce) {
   EXPECT_FALSE(Program().nameGiven);
   EXPECT_TRUE(RowHas(14, "Enter logbook name: GIVEN"));
   EXPECT_FALSE(std::filesystem::exists("GIVEN.LOG"));
+}
+
+TEST_F(OpenLogbookTest, ContestModeLoadClassifiesAndEscDoesNotLeave) {
+  LogRecord phone = Qso("K1A");
+  phone.frequency = FitField("7.150", 9);
+  phone.mode = FitField("LSB", 4);
+  WriteLog("160CW.LOG", {Qso("K1B"), phone});
+  Program().contestMode = true;
+  Program().logbookName = "160CW";
+  ASSERT_EQ(OpenOrLoad(true), 2);
+  char band = 0;
+  std::string cls;
+  ClassifyBand(phone.frequency, phone.mode, band, cls);
+  EXPECT_EQ(Log().index[2].band, band);
+  EXPECT_EQ(Log().index[2].modeClass, cls.substr(0, 2));
+
+  hl::PushEsc();   // in contest mode Esc only redraws, even with a logbook loaded
+  EXPECT_THROW(OpenOrLoad(false), hl::ScriptExhausted);
+  EXPECT_TRUE(RowHas(14, "Enter logbook name: 160CW"));
 }
