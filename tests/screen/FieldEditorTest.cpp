@@ -142,6 +142,10 @@ TEST_F(FieldEditorTest, FieldAtPointerMovesToTheClickedZoneOrBack) {
     FieldAtPointer(zones);
     EXPECT_EQ(Editor().FieldNo, c.field) << c.col << "," << c.row;
   }
+  // Without a click in FieldNo nothing changes.
+  Editor().FieldNo = 1704;
+  FieldAtPointer(zones);
+  EXPECT_EQ(Editor().FieldNo, 1704);
 }
 
 TEST_F(FieldEditorTest, TimeModeClearsTheSecondsWhenTheMinutesChange) {
