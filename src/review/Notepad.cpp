@@ -69,7 +69,9 @@ void EditNoteLines(int row) {
 void StoreNote(int32_t& number) {
   std::string& text = NotepadText();
   if (IsBlank(text)) return;
-  if (number <= 0) {
+  // A number beyond the 16-bit range the highest number is kept in can only come from a
+  // damaged record; it gets a new note rather than a write far past the end of the file.
+  if (number <= 0 || number > std::numeric_limits<int16_t>::max()) {
     int16_t& highest = Log().highestNotepad;
     if (highest >= std::numeric_limits<int16_t>::max()) {
       platform::Tone(750, 1);

@@ -66,6 +66,19 @@ TEST_F(NotepadTest, NewNoteNeverLandsOnARecordAQsoStillUses) {
   EXPECT_EQ(NoteRecord(6), Note("NEW"));
 }
 
+TEST_F(NotepadTest, DamagedNotepadNumberNeverWritesFarPastTheFile) {
+  WriteNotes(std::string(kNoteLength, ' ') + Note("OLD"));
+  WriteLog(Calls(1));
+  int32_t number = 2000000000;
+  platform::headless::PushWaitMs(300);
+  platform::headless::PushText("TEXT");
+  F1();
+  NotepadWindow(true, number, 2);
+  EXPECT_EQ(number, 2);                  // the record after the highest in use (1)
+  EXPECT_EQ(NoteRecord(2), Note("TEXT"));
+  EXPECT_EQ(std::filesystem::file_size("TEST.NOT"), 2u * kNoteLength);
+}
+
 TEST_F(NotepadTest, EscAndBlankSavesWriteNothing) {
   WriteNotes(std::string(kNoteLength, ' ') + Note("OLD"));
   WriteLog(Calls(1));
