@@ -75,6 +75,35 @@ TEST_F(LoggingKeysTest, AltLetterAndClickMoveToTheirField) {
   MouseForget();
 }
 
+TEST_F(LoggingKeysTest, CtrlNWritesTheEntrysNoteAndKeepsItsNumber) {
+  Entry().frequency = FitField("14.2", 9);
+  hl::PushText("oh2bh");
+  hl::PushCtrl('n');
+  hl::PushWaitMs(300);   // the window pauses before the first line
+  hl::PushText("Met at the convention");
+  F(1);               // stores the note
+  F(1);               // saves the QSO with it
+  hl::PushEsc();
+  LoggingScreen();
+  std::vector<LogRecord> records = LogFileRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_GT(records[0].notepad, 0);
+  std::string note = FileBytes("TEST.NOT");
+  ASSERT_GE(note.size(), static_cast<size_t>(480 * records[0].notepad));
+  EXPECT_EQ(note.substr(480 * (records[0].notepad - 1), 21), "Met at the convention");
+}
+
+TEST_F(LoggingKeysTest, CtrlWithoutALetterResumesTheField) {
+  hl::PushText("oh2");
+  hl::PushCtrl('q');  // no command: back to the callsign, which goes on
+  hl::PushExtended(platform::kScanEnd);
+  hl::PushText("bh");
+  hl::PushEsc();
+  LoggingScreen();
+  EXPECT_EQ(RightTrim(Entry().callsign), "OH2BH");
+  EXPECT_TRUE(Logging().keepEntry);
+}
+
 TEST_F(LoggingKeysTest, WaitingSpotFillsTheEntryAndStartsOnReportReceived) {
   LogRecord& spot = Log().buffers[kSpotBuffer];
   spot.callsign = FitField("VP8ABC", 12);
