@@ -110,4 +110,26 @@ TEST_F(ContestPrintTest, F2SwitchesPrinterOnLogging) {
   EXPECT_FALSE(Logging().startSet);   // no start time in contest mode
 }
 
+TEST_F(ContestPrintTest, RateShowsAfterElevenQsosAndSurvivesLeavingTheScreen) {
+  Contest().printerOn = false;
+  Contest().multiplierInUse = false;
+  for (int visit = 0; visit < 2; ++visit) {
+    hl::Reset({2026, 12, 20, 12, visit * 5, 0, 0, 0});
+    for (int n = 1; n <= (visit == 0 ? 5 : 6); ++n) {
+      if (n > 1) hl::PushWaitMs(60 * 1000);
+      hl::PushText("k" + std::to_string(visit * 5 + n) + "aa");
+      hl::PushExtended(platform::kScanF1);
+    }
+    hl::PushWaitMs(1500);   // a clock refresh shows the figures
+    hl::PushEsc();
+    LoggingScreen();
+    if (visit == 0) EXPECT_EQ(hl::Text(18, 20, 7), "    /hr");
+  }
+  EXPECT_EQ(Logging().qsoCounter, 11);
+  EXPECT_EQ(Logging().rateText, " 61");
+  EXPECT_EQ(hl::Text(18, 3, 24), "LAST 10 QSO RATE: 61 /hr");
+  EXPECT_EQ(hl::Text(17, 19, 7), "0:00:01");   // since the last QSO
+  EXPECT_EQ(hl::Text(16, 9, 15), "20 Meter CW    ");
+}
+
 }  // namespace
