@@ -13,7 +13,6 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "review/Backup.h"
-#include "review/EntryLayout.h"
 #include "review/Notepad.h"
 #include "review/QslStatus.h"
 #include "review/Views.h"
@@ -348,15 +347,9 @@ void EditLoop(int position) {
       return;
     }
     PrintAt("Standby", 25, 69, Attrs().normal);
-    int32_t shownRecord = v.record;
-    v.record = RecordOf(v.position);
-    if (v.modified) {
-      // The save belongs to the record that was on screen, not to the new position.
-      int32_t next = v.record;
-      v.record = shownRecord;
-      SaveEntry(v);
-      v.record = next;
-    }
+    // Only F1, F5 and F6 set the modified flag, and none of them moves the position, so the
+    // save goes to the record on screen; the next pass finds the new position's record.
+    if (v.modified) SaveEntry(v);
   }
 }
 
