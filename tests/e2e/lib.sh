@@ -154,15 +154,24 @@ e2e_click() {
 # e2e_mouse_move COL ROW - pointer motion without a button.
 e2e_mouse_move() { _e2e_input $'\e'"[<35;$1;$2M"; }
 
-# e2e_wait_exit [TIMEOUT] - waits until the program has ended; its status is left in
-# E2E_EXIT_STATUS.
+# e2e_wait_exit [TIMEOUT] - waits until the program has ended; its exit status is left in
+# E2E_EXIT_STATUS (128 + N when signal N ended it).
 e2e_wait_exit() {
   local timeout=${1:-10}
-  local tries=$((timeout * 10)) i
+  local tries=$((timeout * 10)) i status signal
   for ((i = 0; i < tries; i++)); do
     if [ "$(_e2e_tmux display-message -p -t e2e '#{pane_dead}')" = 1 ]; then
-      E2E_EXIT_STATUS=$(_e2e_tmux display-message -p -t e2e '#{pane_dead_status}')
-      return 0
+      # tmux may report the pane dead a moment before it has the status
+      status=$(_e2e_tmux display-message -p -t e2e '#{pane_dead_status}')
+      signal=$(_e2e_tmux display-message -p -t e2e '#{pane_dead_signal}')
+      if [ -n "$signal" ] && [ "$signal" != 0 ]; then
+        E2E_EXIT_STATUS=$((128 + signal))
+        return 0
+      fi
+      if [ -n "$status" ]; then
+        E2E_EXIT_STATUS=$status
+        return 0
+      fi
     fi
     sleep 0.1
   done

@@ -192,7 +192,7 @@ void PollInput() {
 
 void DiscardInput() { ReadTerminal(true); }
 
-void KeysTaken() {}
+void KeysTaken() { terminal::ScreenTakeBack(); }
 
 }  // namespace backend
 
@@ -250,6 +250,7 @@ MouseReading MouseRead() {
   reading.row = in.row < 1 ? 1 : in.row > 25 ? 25 : in.row;
   reading.buttons = in.buttons | in.latched;
   in.latched = 0;
+  if (reading.buttons) terminal::ScreenTakeBack();
   return reading;
 }
 

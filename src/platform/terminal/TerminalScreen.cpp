@@ -15,6 +15,8 @@
 #include "platform/Cp437.h"
 #include "platform/Video.h"
 #include "platform/terminal/TerminalState.h"
+// Last: it defines a macro for every terminal capability name.
+#include <term.h>
 
 namespace platform {
 namespace {
@@ -35,6 +37,10 @@ struct Screen {
   int cursorShape = -1;             // 0 block, 1 underline: last DECSCUSR sent
   int cursorRow = -1, cursorCol = -1;
   bool shapeCodes = false;          // the terminal takes DECSCUSR cursor shapes
+  // After a child program the screen stays as the child left it, and what the program
+  // writes is added onto it, until the next key: only then curses takes the screen back.
+  bool deferred = false;
+  Cell plain[kScreenRows][kScreenCols];  // the cells as last written outside curses
 };
 
 Screen& Scr() {
@@ -97,6 +103,66 @@ void SendCursorShape(int shape) {
 
 bool CellsEqual(const Cell& a, const Cell& b) { return a.ch == b.ch && a.attr == b.attr; }
 
+int PutTerminalChar(int c) { return putc(c, Scr().out); }
+
+void MoveTerminalCursor(int row, int col) {
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  if (!cup || cup == reinterpret_cast<char*>(-1)) return;
+  tputs(tiparm(cup, row, col), 1, PutTerminalChar);
+}
+
+void WritePlainGlyph(uint8_t ch) {
+  Screen& s = Scr();
+  std::string text = s.utf8 ? EncodeUtf8(Cp437ToUnicode(ch)) : std::string(1, Cp437ToAscii(ch));
+  fputs(text.c_str(), s.out);
+}
+
+// The cells as plain text on the terminal's normal screen, for the child program to write
+// under; the cursor goes to the line after the last row that is not blank.
+void WritePlainPicture() {
+  Screen& s = Scr();
+  const VideoMemory& v = Video();
+  const char* clear = tigetstr(const_cast<char*>("clear"));
+  if (clear && clear != reinterpret_cast<char*>(-1)) tputs(clear, 1, PutTerminalChar);
+  int lastRow = -1;
+  for (int r = 0; r < kScreenRows; ++r) {
+    int end = kScreenCols;
+    while (end > 0 && (v.cells[r][end - 1].ch == ' ' || v.cells[r][end - 1].ch == 0)) --end;
+    if (end == 0) continue;
+    MoveTerminalCursor(r, 0);
+    for (int c = 0; c < end; ++c) WritePlainGlyph(v.cells[r][c].ch);
+    lastRow = r;
+  }
+  MoveTerminalCursor(lastRow + 1 < kScreenRows ? lastRow + 1 : kScreenRows - 1, 0);
+  fflush(s.out);
+  std::memcpy(s.plain, v.cells, sizeof s.plain);
+}
+
+// Cells changed since the child program ended, written over what it left on the screen.
+void WritePlainChanges() {
+  Screen& s = Scr();
+  const VideoMemory& v = Video();
+  bool any = false;
+  for (int r = 0; r < kScreenRows; ++r) {
+    int c = 0;
+    while (c < kScreenCols) {
+      if (CellsEqual(v.cells[r][c], s.plain[r][c])) {
+        ++c;
+        continue;
+      }
+      MoveTerminalCursor(r, c);
+      while (c < kScreenCols && !CellsEqual(v.cells[r][c], s.plain[r][c])) {
+        WritePlainGlyph(v.cells[r][c].ch);
+        s.plain[r][c] = v.cells[r][c];
+        ++c;
+      }
+      any = true;
+    }
+  }
+  if (any && v.cursorVisible) MoveTerminalCursor(v.cursorRow - 1, v.cursorCol - 1);
+  if (any) fflush(s.out);
+}
+
 }  // namespace
 
 namespace terminal {
@@ -154,6 +220,7 @@ bool ScreenIsOpen() { return Scr().open; }
 void ScreenRepaintNext() { Scr().repaint = true; }
 
 void ScreenResized() {
+  if (Scr().deferred) ScreenTakeBack();
   struct winsize ws;
   if (ioctl(fileno(Scr().out), TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
     resizeterm(ws.ws_row, ws.ws_col);
@@ -163,6 +230,14 @@ void ScreenResized() {
 void ScreenRender(bool full) {
   Screen& s = Scr();
   if (!s.open || s.suspended) return;
+  if (s.deferred) {
+    if (!full) {
+      WritePlainChanges();
+      return;
+    }
+    ScreenTakeBack();
+    return;
+  }
   int rows, cols;
   getmaxyx(stdscr, rows, cols);
   bool small = rows < kScreenRows || cols < kScreenCols;
@@ -230,14 +305,24 @@ void ScreenSuspend() {
   curs_set(1);
   endwin();
   s.suspended = true;
+  WritePlainPicture();
 }
 
 void ScreenResume() {
   Screen& s = Scr();
   if (!s.open || !s.suspended) return;
   s.suspended = false;
+  // Keys are read in program mode, but the screen is left as the child left it.
   reset_prog_mode();
+  s.deferred = true;
+}
+
+void ScreenTakeBack() {
+  Screen& s = Scr();
+  if (!s.open || !s.deferred) return;
+  s.deferred = false;
   s.cursorShown = -1;
+  s.cursorShape = -1;
   ScreenResized();
   ScreenRender(true);
 }

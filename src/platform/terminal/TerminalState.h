@@ -13,7 +13,8 @@ void ScreenRender(bool full);         // draws the cells that changed (all when 
 void ScreenRepaintNext();             // the next render redraws everything
 void ScreenResized();                 // takes the new size from the terminal
 void ScreenSuspend();                 // hands the terminal to a child program
-void ScreenResume();
+void ScreenResume();                  // keys again; the child's output stays on the screen
+void ScreenTakeBack();                // curses takes the whole screen back (at the next key)
 
 // Input (TerminalInput.cpp).
 void InputOpen();
