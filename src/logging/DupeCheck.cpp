@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Duplicate and partial-call checks over the log index, and the "QSO'd before!" box.
+// The duplicate check over the log index, the partial-call match, and the "QSO'd before!" box.
 #include "logging/DupeCheck.h"
 
 #include <algorithm>
@@ -10,11 +10,9 @@
 #include "logging/DateFormat.h"
 #include "logging/LoggingState.h"
 #include "logging/MessageArea.h"
-#include "platform/Keyboard.h"
 #include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
-#include "screen/Choosers.h"
 #include "screen/Video.h"
 #include "setup/ContestSettings.h"
 
@@ -26,9 +24,6 @@ constexpr int kContestDupeTone = 1500;
 constexpr int kBoxLeft = 28;
 constexpr int kBoxRight = 46;
 constexpr int kBoxTextCol = 30;
-constexpr int kPossiblesLimit = 14;
-constexpr int kPossiblesFirstRow = 3;
-constexpr int kPossiblesCol = 37;
 
 }  // namespace
 
@@ -117,19 +112,4 @@ bool DuplicateCheck() {
     state.timeOnText = FormatLogTime(entry.startTime);
   }
   return backToCall;
-}
-
-void PartialCallCheck() {
-  LogStore& log = Log();
-  DrawBox(35, 49, 2, 17, 3, Attrs().normal, Attrs().normal, 0);
-  PrintAt("Possibles:", 2, kPossiblesCol, 0);
-  std::string pattern = RightTrim(log.buffers[kEntryBuffer].callsign);
-  std::vector<int> found = PartialCallMatches(log.index, log.count, pattern, kPossiblesLimit);
-  int row = kPossiblesFirstRow;
-  for (int n : found) PrintAt(log.index[n].callsign, row++, kPossiblesCol, 0);
-  // A terminal sends Alt only with a key; that key called the list and must not also
-  // answer its prompt.
-  platform::KeyEvent key;
-  if (platform::KeyPeek(key) && (key.shift & platform::kShiftAlt)) platform::KeyRead(key);
-  HitAnyKey(17, 36);
 }

@@ -23,6 +23,3 @@ bool DuplicateCheck();
 
 // The "QSO'd before!" box for the worked-before record.
 void DrawQsoBeforeBox();
-
-// Alt in contest mode: the "Possibles:" list, then a key.
-void PartialCallCheck();

@@ -3,9 +3,6 @@
 // place, with the unfinished entry kept in record buffer 0 until edit mode ends.
 #pragma once
 
-// The QSO list; returns the chosen entry number, 0 on Esc.
-int ChooseQsoToEdit();
-
 // Opens the QSO list and, when an entry is chosen, switches the screen to editing it.
 void EditEarlierQso();
 

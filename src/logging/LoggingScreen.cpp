@@ -15,6 +15,7 @@
 #include "logging/LoggingRedraw.h"
 #include "logging/LoggingState.h"
 #include "logging/MessageArea.h"
+#include "logging/PartialCallCheck.h"
 #include "logging/SaveQso.h"
 #include "logstore/LogStore.h"
 #include "radio/RadioState.h"
