@@ -167,6 +167,29 @@ TEST_F(EditScreenTest, ClickOnAFieldRowMakesItTheCurrentField) {
   EXPECT_EQ(RightTrim(saved.callsign), "K1AB");
 }
 
+TEST_F(EditScreenTest, F6DropsTheNotepadNumberAndSavesTheEntry) {
+  auto records = Calls(2);
+  records[0].notepad = 2;
+  WriteLog(records);
+  const std::string before = FileBytes("TEST.LOG");
+  Later(platform::kScanF1 + 5);   // F6, answered no: nothing changes
+  LaterText("N");
+  platform::headless::PushWaitMs(400);
+  LaterEsc();
+  EditEntry(1);
+  EXPECT_EQ(FileBytes("TEST.LOG"), before);
+  EXPECT_EQ(platform::headless::Text(18, 47, 21), "<F6> = DELETE Notepad");
+
+  Later(platform::kScanF1 + 5);
+  LaterText("Y");
+  platform::headless::PushWaitMs(400);
+  LaterEsc();
+  EditEntry(1);
+  EXPECT_EQ(FileRecords("TEST.LOG")[0].notepad, 0);
+  EXPECT_EQ(platform::headless::Text(17, 47, 21), "<F5> = Make NotePad  ");
+  EXPECT_EQ(RightTrim(platform::headless::Text(18, 47, 21)), "");
+}
+
 TEST_F(EditScreenTest, PositionKeysStopAtTheEndsOfTheLog) {
   struct Case {
     int start;
