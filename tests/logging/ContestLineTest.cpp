@@ -123,7 +123,9 @@ TEST_F(ContestPrintTest, RateShowsAfterElevenQsosAndSurvivesLeavingTheScreen) {
     hl::PushWaitMs(1500);   // a clock refresh shows the figures
     hl::PushEsc();
     LoggingScreen();
-    if (visit == 0) EXPECT_EQ(hl::Text(18, 20, 7), "    /hr");
+    if (visit == 0) {
+      EXPECT_EQ(hl::Text(18, 20, 7), "    /hr");
+    }
   }
   EXPECT_EQ(Logging().qsoCounter, 11);
   EXPECT_EQ(Logging().rateText, " 61");

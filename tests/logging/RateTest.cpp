@@ -32,7 +32,9 @@ TEST(RateTest, TextStaysEmptyUntilElevenQsosThenShowsTheRate) {
     if (n > 1) platform::headless::AdvanceMs(60 * 1000);
     ++Logging().qsoCounter;
     UpdateRate();
-    if (n < 11) EXPECT_EQ(Logging().rateText, "") << "after QSO " << n;
+    if (n < 11) {
+      EXPECT_EQ(Logging().rateText, "") << "after QSO " << n;
+    }
   }
   // QSO 11 is ten minutes after QSO 1, whose time sits in slot 11 mod 10.
   EXPECT_EQ(Logging().rateText, " 61");
