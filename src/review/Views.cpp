@@ -236,7 +236,8 @@ void ReadEntry(int position) {
 }
 
 void OutputEntry(OutputKind kind, int& position, bool detailed, bool& first) {
-  // Only the screen pages here; the printed log and labels have their own page layout.
+  // Printed pages and QSL labels are paged by the logbook print and the label output, which
+  // are not part of this program yet; nothing is written for those kinds here.
   if (kind != OutputKind::Screen) return;
   if (detailed) {
     OutputDetailOnScreen(position, first);
