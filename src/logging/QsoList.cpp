@@ -83,6 +83,8 @@ int ChooseQsoToEdit() {
   int count = log.count;
   int mode = Clock().displayMode;
   Clock().displayMode = kClockQsoList;
+  CurrentScreen screen = Program().screen;
+  Program().screen = CurrentScreen::QsoList;
   ListWindow w{state.listFirst, state.listSelected};
   if (LogbookInUse() != state.listLogName || count < kWindowRows) {
     w.first = count - kWindowRows + 1;
@@ -119,6 +121,7 @@ int ChooseQsoToEdit() {
   state.listSelected = w.selected;
   state.listLogName = LogbookInUse();
   Clock().displayMode = mode;
+  Program().screen = screen;
   return chosen;
 }
 
