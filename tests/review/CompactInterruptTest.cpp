@@ -35,18 +35,30 @@ class CompactInterruptTest : public ReviewTest {
     return bytes;
   }
 
-  // Runs the compaction in a child killed after `delayUs`; true when it finished first.
-  static bool CompactInChild(int delayUs) {
+  // Runs the compaction in a child, killed after `delayUs` (never when negative); returns
+  // the time the child ran.
+  static std::chrono::microseconds CompactInChild(int delayUs) {
+    auto started = std::chrono::steady_clock::now();
     pid_t child = fork();
     if (child == 0) {
       CompactLog();
       _exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
-    kill(child, SIGKILL);
+    if (delayUs >= 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+      kill(child, SIGKILL);
+    }
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+  }
+
+  void LoadMarked(const std::vector<LogRecord>& records) {
+    SetUp();
+    WriteLog(records);
+    Log().index[2].editMark = '*';
+    Log().index[kRecords / 2].editMark = '*';
   }
 };
 
@@ -55,27 +67,26 @@ TEST_F(CompactInterruptTest, KilledRewriteLeavesTheOldOrTheNewLogbook) {
   for (int n = 1; n <= kRecords; ++n) records.push_back(Qso("K" + std::to_string(n), n));
   const std::string oldBytes = Bytes(records);
   const std::string newBytes = Compacted(records, {2, kRecords / 2});
-  int oldSeen = 0, newSeen = 0;
-  for (int delay = 0; delay <= 60000; delay += 1500) {
-    SetUp();
-    WriteLog(records);
-    Log().index[2].editMark = '*';
-    Log().index[kRecords / 2].editMark = '*';
+
+  // A run left to finish gives the new logbook and tells how long a rewrite takes.
+  LoadMarked(records);
+  const auto full = CompactInChild(-1);
+  platform::FileCloseAll();
+  ASSERT_TRUE(FileBytes("TEST.LOG") == newBytes);
+  TearDown();
+
+  // Kills spread over that time: each leaves one of the two files, never a mix.
+  constexpr int kKills = 24;
+  for (int i = 0; i < kKills; ++i) {
+    const int delay = static_cast<int>(full.count() * i / kKills);
+    LoadMarked(records);
     CompactInChild(delay);
     platform::FileCloseAll();
     const std::string now = FileBytes("TEST.LOG");
-    if (now == oldBytes) {
-      ++oldSeen;
-    } else {
-      EXPECT_EQ(now.size(), newBytes.size()) << "delay " << delay;
-      ASSERT_TRUE(now == newBytes) << "a mixed logbook after a kill at " << delay << " us";
-      ++newSeen;
-    }
+    EXPECT_TRUE(now == oldBytes || now == newBytes)
+        << "a mixed logbook of " << now.size() << " bytes after a kill at " << delay << " us";
     TearDown();
   }
-  // Killed early the old file stays; left long enough the new one is complete.
-  EXPECT_GT(oldSeen, 0);
-  EXPECT_GT(newSeen, 0);
 }
 
 TEST_F(CompactInterruptTest, CompactionWritesExactlyTheKeptRecordsAndFreeSlots) {

@@ -89,6 +89,46 @@ TEST_F(EditScreenTest, DeletionMarksSurviveAnF4DepartureUntilTheNextCompaction) 
   EXPECT_EQ(Log().count, 3);
 }
 
+TEST_F(EditScreenTest, FieldTitlesAndValuesStandAtTheirRowsAndColumns) {
+  struct Field {
+    int row;
+    std::string title;
+    int valueCol;
+    std::string value;
+  };
+  auto check = [](const std::vector<Field>& fields) {
+    for (const Field& f : fields) {
+      EXPECT_EQ(platform::headless::Text(f.row, 6, static_cast<int>(f.title.size()) + 3),
+                f.title + " -\x10")
+          << f.title;
+      EXPECT_EQ(platform::headless::Text(f.row, f.valueCol, static_cast<int>(f.value.size())),
+                f.value)
+          << f.title;
+    }
+  };
+  auto records = Calls(1);
+  records[0].custom = FitField("GRID", 12);
+  records[0].info = FitField("SOME INFO", 36);
+  WriteLog(records);
+  Log().customTitle = "LOCATOR";
+  LaterEsc();
+  EditEntry(1);
+  check({{9, "CALLSIGN", 17, "K1AB"},       {10, "DATE", 13, "12-20-92"},
+         {11, "START TIME", 19, "14:01:00"}, {12, "END TIME", 17, "14:06:00"},
+         {13, "REPORT RCVD", 20, "579"},     {14, "REPORT SENT", 20, "599"},
+         {15, "NAME", 13, "NAME1"},          {16, "CITY", 13, "CITY1"},
+         {17, "STATE", 14, "PA"},            {18, "COUNTRY", 16, "USA"},
+         {19, "FREQUENCY", 18, "14.025"},    {20, "MODE", 13, "CW"},
+         {21, "POWER", 14, "100"},           {22, "LOCATOR", 16, "GRID"},
+         {23, "QSL STATUS", 19, "S    QSL Sent "}, {24, "INFO", 13, "SOME INFO"}});
+
+  Program().contestMode = true;
+  Contest().serialNumber = -1;
+  LaterEsc();
+  EditEntry(1);
+  check({{15, "SER#", 13, "NAME1"}, {16, "MULT", 13, "CITY1"}});
+}
+
 TEST_F(EditScreenTest, ChangesWithoutF1LeaveTheDiskUnchanged) {
   WriteLog(Calls(3));
   const std::string before = FileBytes("TEST.LOG");
