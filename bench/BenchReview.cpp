@@ -37,13 +37,25 @@ std::string LogBytes() {
   return bytes;
 }
 
-// A temporary directory holding the logbook, made once for all runs.
-const std::string& Logbook() {
-  static std::string bytes = [] {
+// A temporary directory for the runs, removed at the end.
+struct BenchDirectory {
+  std::filesystem::path path;
+  BenchDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "benchreview-XXXXXX").string();
-    std::filesystem::current_path(mkdtemp(pattern.data()));
-    return LogBytes();
-  }();
+    path = mkdtemp(pattern.data());
+    std::filesystem::current_path(path);
+  }
+  ~BenchDirectory() {
+    platform::FileCloseAll();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(path);
+  }
+};
+
+// The logbook's bytes, made once; the first call moves into the temporary directory.
+const std::string& Logbook() {
+  static BenchDirectory directory;
+  static std::string bytes = LogBytes();
   return bytes;
 }
 
