@@ -45,8 +45,8 @@ struct BenchDirectory {
     path = mkdtemp(pattern.data());
     std::filesystem::current_path(path);
   }
+  // Runs after the file channels are gone; files still open there may be removed anyway.
   ~BenchDirectory() {
-    platform::FileCloseAll();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(path);
   }
