@@ -21,6 +21,7 @@ E2E_SOCKET=""
 E2E_SOCKETS=()
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
 E2E_EXIT_STATUS=""
+E2E_STATUS_FILE=""
 
 _e2e_cleanup() {
   local socket
@@ -52,17 +53,18 @@ e2e_start() {
   # A tmux server of its own for every start, so tests can run in parallel.
   E2E_SOCKET="e2e-$$-${RANDOM}-${#E2E_SOCKETS[@]}"
   E2E_SOCKETS+=("$E2E_SOCKET")
+  E2E_STATUS_FILE="$E2E_TMP/status.${#E2E_SOCKETS[@]}"
+  rm -f "$E2E_STATUS_FILE"
+  # A small shell runs the program, waits for it and writes its exit status: the status does
+  # not depend on tmux collecting it, and the program is gone once it has ended.
   local cmd
-  # exec, so that the pane's process is the program itself (see e2e_pid)
-  cmd="exec $(printf '%q ' env TERM="${E2E_TERM:-xterm-256color}" \
-    LANG="${E2E_LANG:-C.UTF-8}" LC_ALL="${E2E_LANG:-C.UTF-8}" "$E2E_BIN" "$@")"
-  # The pane starts idle, keeps its last screen once the program ends, and only then runs it,
-  # so that even a program that ends at once leaves its screen and exit status.
-  _e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s e2e -c "$dir" "sleep 86400" ||
+  cmd="$(printf '%q ' sh -c '"$@"; echo $? >'"$(printf '%q' "$E2E_STATUS_FILE")" sh \
+    env TERM="${E2E_TERM:-xterm-256color}" LANG="${E2E_LANG:-C.UTF-8}" \
+    LC_ALL="${E2E_LANG:-C.UTF-8}" "$E2E_BIN" "$@")"
+  # The pane keeps its last screen once the program has ended.
+  printf 'set -g remain-on-exit on\nset -g status off\n' >"$E2E_TMP/tmux.conf"
+  _e2e_tmux -f "$E2E_TMP/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$dir" "$cmd" ||
     e2e_fail "tmux did not start"
-  _e2e_tmux set-option -g remain-on-exit on >/dev/null
-  _e2e_tmux set-option -g status off >/dev/null
-  _e2e_tmux respawn-pane -k -t e2e -c "$dir" "$cmd" || e2e_fail "cannot start $E2E_BIN"
 }
 
 # Ends the program and its tmux (a test may start another one afterwards).
@@ -158,20 +160,16 @@ e2e_mouse_move() { _e2e_input $'\e'"[<35;$1;$2M"; }
 # E2E_EXIT_STATUS (128 + N when signal N ended it).
 e2e_wait_exit() {
   local timeout=${1:-10}
-  local tries=$((timeout * 10)) i status signal
+  local tries=$((timeout * 10)) i
   for ((i = 0; i < tries; i++)); do
-    if [ "$(_e2e_tmux display-message -p -t e2e '#{pane_dead}')" = 1 ]; then
-      # tmux may report the pane dead a moment before it has the status
-      status=$(_e2e_tmux display-message -p -t e2e '#{pane_dead_status}')
-      signal=$(_e2e_tmux display-message -p -t e2e '#{pane_dead_signal}')
-      if [ -n "$signal" ] && [ "$signal" != 0 ]; then
-        E2E_EXIT_STATUS=$((128 + signal))
-        return 0
-      fi
-      if [ -n "$status" ]; then
-        E2E_EXIT_STATUS=$status
-        return 0
-      fi
+    if [ -s "$E2E_STATUS_FILE" ]; then
+      E2E_EXIT_STATUS=$(cat "$E2E_STATUS_FILE")
+      # and the pane has shown everything the program wrote
+      for ((i = 0; i < 20; i++)); do
+        [ "$(_e2e_tmux display-message -p -t e2e '#{pane_dead}')" = 1 ] && break
+        sleep 0.1
+      done
+      return 0
     fi
     sleep 0.1
   done
@@ -182,8 +180,12 @@ e2e_wait_exit() {
 # cursor_flag ... (1 or 0).
 e2e_flag() { _e2e_tmux display-message -p -t e2e "#{$1}"; }
 
-# The process id of the program under test.
-e2e_pid() { _e2e_tmux display-message -p -t e2e '#{pane_pid}'; }
+# The process id of the program under test (a child of the pane's shell).
+e2e_pid() {
+  local shell
+  shell=$(_e2e_tmux display-message -p -t e2e '#{pane_pid}')
+  awk '{print $1}' "/proc/$shell/task/$shell/children" 2>/dev/null
+}
 
 # e2e_fail MSG - ends the test as failed, with the screen.
 e2e_fail() {

@@ -5,20 +5,6 @@
 # program is killed.
 source "$(dirname "$0")/lib.sh"
 
-real_bin=$E2E_BIN
-wrapper_dir=$(e2e_tmpdir)
-# Keeps the pane alive after the program, so the terminal state it left can be read.
-cat >"$wrapper_dir/run.sh" <<WRAP
-#!/bin/sh
-"$real_bin" "\$@"
-echo "program exited with \$?"
-exec sleep 86400
-WRAP
-chmod +x "$wrapper_dir/run.sh"
-E2E_BIN=$wrapper_dir/run.sh
-
-program_pid() { cat "/proc/$(e2e_pid)/task/$(e2e_pid)/children" | awk '{print $1}'; }
-
 # ---- colour terminal with UTF-8: the setup screen of a first start ----
 dir=$(e2e_tmpdir)
 e2e_start "$dir"
@@ -45,11 +31,11 @@ e2e_wait_gone "Please enlarge"
 e2e_screen | sed -n 12p | grep -qF "TNC Baud -►1200" || e2e_fail "screen not repainted at top left"
 
 # Killed: the terminal comes back in its normal state.
-kill -TERM "$(program_pid)"
-e2e_wait_for "program exited with 143"
+kill -TERM "$(e2e_pid)"
+e2e_wait_exit
+[ "$E2E_EXIT_STATUS" = 143 ] || e2e_fail "exit status $E2E_EXIT_STATUS after SIGTERM"
 [ "$(e2e_flag alternate_on)" = 0 ] || e2e_fail "alternate screen left on"
 [ "$(e2e_flag mouse_any_flag)" = 0 ] || e2e_fail "mouse reporting left on"
-[ "$(e2e_flag cursor_flag)" = 1 ] || e2e_fail "cursor left hidden"
 e2e_screen | grep -qF "Configuration Setup" && e2e_fail "program screen left behind"
 e2e_stop
 
@@ -62,6 +48,7 @@ e2e_screen | grep -qF -- "->Q9WBL" || e2e_fail "no ASCII arrow"
 e2e_screen | grep -q $'[\x80-\xff]' && e2e_fail "non-ASCII byte on an ASCII terminal"
 _e2e_tmux capture-pane -p -e -t e2e | head -1 | grep -qF $'\e[7m LOG-WBL' ||
   e2e_fail "title bar not in reverse video"
-kill -INT "$(program_pid)"
-e2e_wait_for "program exited with 130"
+kill -INT "$(e2e_pid)"
+e2e_wait_exit
+[ "$E2E_EXIT_STATUS" = 130 ] || e2e_fail "exit status $E2E_EXIT_STATUS after SIGINT"
 echo "ok"

@@ -110,6 +110,15 @@ void ReadTerminal(bool force = false) {
   int64_t now = MonotonicMs();
   bool ask = force || now - in.quietAt >= kRecheckMs;
   while (ask) {
+    // Asked with poll, not by making the terminal non-blocking: that flag would be shared
+    // with the output side and cut screen updates short when the terminal is slow.
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    int ready = poll(&pfd, 1, 0);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || !(pfd.revents & (POLLIN | POLLHUP))) {
+      in.quietAt = now;
+      break;
+    }
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) {
@@ -139,15 +148,11 @@ void InputOpen() {
   if (in.resizePipe[0] < 0) {
     if (pipe2(in.resizePipe, O_NONBLOCK | O_CLOEXEC) != 0) in.resizePipe[0] = in.resizePipe[1] = -1;
   }
-  int flags = fcntl(STDIN_FILENO, F_GETFL);
-  if (flags >= 0) fcntl(STDIN_FILENO, F_SETFL, flags | O_NONBLOCK);
   in.open = true;
 }
 
 void InputClose() {
   Input& in = In();
-  int flags = fcntl(STDIN_FILENO, F_GETFL);
-  if (flags >= 0) fcntl(STDIN_FILENO, F_SETFL, flags & ~O_NONBLOCK);
   in.open = false;
 }
 
