@@ -4,26 +4,6 @@
 # puts "Error Code 61" on the main menu, and the logging screen still holds the unfinished QSO.
 source "$(dirname "$0")/lib.sh"
 
-# expect_clean_end PID - the program has ended with status 0. tmux now and then marks the pane
-# dead and never reaps the process (its SIGCHLD can arrive while tmux runs its utmp helper), so
-# it reports no status; a process that is a zombie or gone has ended all the same.
-expect_clean_end() {
-  local i status
-  for ((i = 0; i < 100; i++)); do
-    if [ "$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_dead}')" = 1 ]; then
-      status=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_dead_status}')
-      if [ -n "$status" ]; then
-        [ "$status" = 0 ] || e2e_fail "exit status $status"
-        return 0
-      fi
-      case "$(ps -o stat= -p "$1" 2>/dev/null)" in
-        "" | Z*) [ "$i" -ge 20 ] && return 0 ;;   # give tmux two seconds for the status
-      esac
-    fi
-    sleep 0.1
-  done
-  e2e_fail "the program did not end"
-}
 
 dir=$(e2e_tmpdir)
 disk="$dir/disk"
@@ -34,7 +14,7 @@ if ! mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
 fi
 # The program must be gone before the disk can be unmounted.
 cleanup_disk() {
-  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  e2e_stop
   umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null || true
   _e2e_cleanup
 }
@@ -85,5 +65,7 @@ e2e_send Enter
 e2e_wait_for "(Y/N)?"
 pid=$(e2e_pid)
 e2e_send Y
-expect_clean_end "$pid"
+e2e_wait_exit
+[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
+kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
 echo "PASS: trap on a full disk"
