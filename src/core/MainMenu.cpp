@@ -15,7 +15,6 @@
 #include "logstore/OpenLogbook.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/Headless.h"
 #include "platform/Sound.h"
 #include "radio/RadioState.h"
 #include "review/Views.h"
@@ -282,8 +281,6 @@ void MainMenuLoop() {
   for (;;) {
     try {
       if (!MainMenuPass()) return;
-    } catch (const platform::headless::ScriptExhausted&) {
-      throw;   // the end of a test script, never an error of the program
     } catch (const platform::ProgramError& error) {
       if (!AbandonScreen(error.number)) throw;
     } catch (const std::bad_alloc&) {
