@@ -167,6 +167,7 @@ void NoteResize() {
 }
 
 bool MouseAvailable() {
+  if (!ScreenIsOpen()) return false;
   const char* kmous = tigetstr(const_cast<char*>("kmous"));
   return kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
 }

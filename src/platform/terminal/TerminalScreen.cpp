@@ -138,10 +138,18 @@ void WritePlainPicture() {
   std::memcpy(s.plain, v.cells, sizeof s.plain);
 }
 
-// Cells changed since the child program ended, written over what it left on the screen.
+// Cells changed since the child program ended, written over what it left on the screen; a
+// whole new screen is drawn by curses again instead.
 void WritePlainChanges() {
   Screen& s = Scr();
   const VideoMemory& v = Video();
+  int changed = 0;
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenCols; ++c) changed += !CellsEqual(v.cells[r][c], s.plain[r][c]);
+  if (changed > kScreenRows * kScreenCols / 2) {
+    terminal::ScreenTakeBack();
+    return;
+  }
   bool any = false;
   for (int r = 0; r < kScreenRows; ++r) {
     int c = 0;
