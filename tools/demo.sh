@@ -51,4 +51,6 @@ if [ ! -t 0 ] || [ ! -t 1 ]; then
   exit 0
 fi
 cd "$demo"
+# The sample logbook is loaded straight away unless other arguments are given.
+[ $# -eq 0 ] && set -- SAMPLE
 exec "$repo/build/log-wbl" "$@"
