@@ -62,6 +62,16 @@ TEST_F(TrapTest, LogbookGoneBetweenPassesLeavesAUsableMenu) {
   EXPECT_EQ(Program().menuRow, 13);
 }
 
+// An error that comes back on every drawing of the menu (here the sort index of a sorted log
+// cannot be opened) is shown once; when the next pass fails the same way the loop gives up
+// instead of drawing pass after pass without ever waiting for a key.
+TEST_F(TrapTest, ErrorInEveryDrawingOfTheMenuEndsTheLoop) {
+  ASSERT_TRUE(StartUp("MYLOG"));
+  Log().sorted = true;
+  std::filesystem::create_directory("MYLOG.IDX");
+  EXPECT_THROW(MainMenuLoop(), platform::ProgramError);
+}
+
 TEST_F(TrapTest, BeforeTheTrapIsArmedAnErrorEndsTheLoop) {
   std::filesystem::create_directory("LOGS");
   Write("LOGS/MYLOG.LOG", "");
