@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Helpers for end-to-end tests: the real binary in a detached tmux of 80 x 25, keys sent,
+# Functions for end-to-end tests: the real binary in a detached tmux of 80 x 25, keys sent,
 # the screen read back. A test sources this file; its $1 is the binary under test.
 #
 #   source "$(dirname "$0")/lib.sh"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Process helpers both backends share: shell quoting, the shell, where the program and its
+// What both backends share about processes: shell quoting, the shell, where the program and its
 // reference files are.
 #include <unistd.h>
 #include <climits>
