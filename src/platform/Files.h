@@ -17,7 +17,8 @@ enum class PathKind { Missing, File, Directory, Other };
 PathKind PathKindOf(const std::string& dosName);
 
 // Names (as stored on disk) in a directory matching a DOS wildcard such as "*.LOG",
-// case-insensitively, in a stable (sorted) order. Only regular files.
+// case-insensitively, in a stable (sorted) order. Only regular files, none whose name starts
+// with ".".
 std::vector<std::string> FindFiles(const std::string& dosPattern);
 
 // The wildcard rule FindFiles uses on one name ("*" any run, "?" one character, "*.*" all).

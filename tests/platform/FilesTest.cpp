@@ -59,6 +59,7 @@ TEST_F(FilesTest, FindFilesMatchesDosWildcards) {
   TempDir::Write("C.LOGX", "");
   TempDir::Write("README", "");
   TempDir::Write("ab1.txt", "");
+  TempDir::Write(".hidden.log", "");
   mkdir("DIR.LOG", 0777);
   struct Case {
     const char* pattern;

@@ -169,7 +169,8 @@ std::vector<std::string> FindFiles(const std::string& dosPattern) {
   if (!d) return names;
   while (dirent* e = readdir(d)) {
     std::string name = e->d_name;
-    if (name == "." || name == ".." || !WildcardMatch(pattern, name)) continue;
+    // Hidden files (and the temporary files of an unfinished rewrite) are no DOS files.
+    if (name[0] == '.' || !WildcardMatch(pattern, name)) continue;
     struct stat st;
     if (stat(Join(dir, name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
   }
