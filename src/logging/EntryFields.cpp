@@ -128,12 +128,12 @@ int EntryFieldWidth(int field, const EntryMode& mode) {
 
 void EntryFieldPlace(int field, const EntryMode& mode, int& row, int& col, std::string& title,
                      int& titleRow, int& titleCol) {
-  const EntryField& spec = EntryFieldOf(field);
-  title = spec.title;
-  titleRow = spec.titleRow;
-  titleCol = spec.titleCol;
-  row = spec.entryRow;
-  col = spec.entryCol;
+  const EntryField& layout = EntryFieldOf(field);
+  title = layout.title;
+  titleRow = layout.titleRow;
+  titleCol = layout.titleCol;
+  row = layout.entryRow;
+  col = layout.entryCol;
   if (field == 2 && mode.multiplier) {
     title = " " + Contest().multiplierTitle;
     col = static_cast<int>(Contest().multiplierTitle.size()) + 6;

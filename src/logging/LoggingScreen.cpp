@@ -43,7 +43,7 @@ std::string UpperCase(std::string text) {
 
 // Edits field f and stores the text back; returns the field editor's result.
 int EditEntryField(int field, const EntryMode& mode) {
-  const EntryField& spec = EntryFieldOf(field);
+  const EntryField& layout = EntryFieldOf(field);
   std::string& target = EntryFieldText(field, mode);
   int row = 0;
   int col = 0;
@@ -58,18 +58,18 @@ int EditEntryField(int field, const EntryMode& mode) {
   editor.FieldNo = field;
   if (field == 12) {
     ChooseQslStatus(text, row, col);
-    target = FitField(RightTrim(text), spec.width);
+    target = FitField(RightTrim(text), layout.width);
     return editor.FieldNo;
   }
-  editor.upperCase = spec.upperCase;
+  editor.upperCase = layout.upperCase;
   editor.dateMode = field == 14;
   editor.timeMode = field == 15 || field == 16;
   // In contest mode the exchange fields are completed, so the cursor starts after the text.
   if (mode.contest && (field == 3 || field == 4)) col = -col;
   EditField(row, col, text);
   text = RightTrim(text);
-  if (spec.upperCase) text = UpperCase(text);
-  target = field >= 14 ? text.substr(0, spec.width) : FitField(text, spec.width);
+  if (layout.upperCase) text = UpperCase(text);
+  target = field >= 14 ? text.substr(0, layout.width) : FitField(text, layout.width);
   return editor.FieldNo;
 }
 
