@@ -10,6 +10,7 @@
 #include "radio/RadioState.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
+#include "screen/Choosers.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
 
@@ -23,27 +24,6 @@ constexpr int kRuleRows[] = {3, 6, 11, 15};
 std::string LogbookNameTail() {
   std::string name = Log().lastLoadedName.empty() ? Program().logbookName : Log().lastLoadedName;
   return name.size() > 8 ? name.substr(name.size() - 8) : name;
-}
-
-// The <Ctrl> Commands box as the pop-up menu draws it, shown with the frame so that the
-// commands are always in sight.
-void DrawCtrlBox() {
-  const ScreenAttributes& a = Attrs();
-  DrawBox(50, 80, 11, 19, 3, a.normal, a.highlight, 0);
-  PrintAt(kTitleRule, 11, 50, a.normal);
-  PrintAt(" <Ctrl> Commands ", 11, 57, a.normal);
-  const std::string lines[] = {
-      "^D = DOS",
-      "^N = Note Pad",
-      "^P = PacketCluster (tm)",
-      "^R = " + Cfg().shellProgram1.substr(0, 23),
-      "^S = " + Cfg().shellProgram2.substr(0, 23),
-      "^T = TNC Control",
-      "^V = View if Worked Before",
-  };
-  int row = 12;
-  for (const std::string& line : lines) PrintAt(line, row++, kKeyCol, 0);
-  PrintAt("\xCF", 19, 50, 0);
 }
 
 void DrawContestBox() {
@@ -99,6 +79,6 @@ void LoggingFrame(bool editMode, bool autoEntry) {
   }
   PrintAt("\xD1", 1, 50, a.normal);
   PrintAt("\xCF", 19, 50, a.normal);
-  DrawCtrlBox();
+  DrawCtrlCommandBox();
   for (int row = 20; row <= 25; ++row) PrintAt(std::string(80, ' '), row, 1, a.highlight);
 }

@@ -10,4 +10,6 @@ void WaitNavKey(int first, int step, int last, int& current, int& key, int& wrap
 void HitAnyKey(int row, int col);
 void AskYesNo(const std::string& question, int row, int col, bool& answer);
 void CtrlCommandMenu(int& request);
+// Draws the <Ctrl> Commands box without waiting for a letter (the logging frame shows it).
+void DrawCtrlCommandBox();
 int HotLetterJump();

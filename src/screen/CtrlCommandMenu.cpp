@@ -34,7 +34,21 @@ constexpr int64_t kRedrawMs = 1000;
 bool drawnOnce = false;
 int64_t lastDrawnMs = 0;
 
-void DrawMenu() {
+// Scan code of the first key within the polls, 0 when none came.
+int WaitForLetter() {
+  ScreenParams& sp = Params();
+  std::string keys;
+  for (int i = 0; i < kPolls; ++i) {
+    InputPoll(sp, keys);
+    if (!keys.empty()) return sp.keyCode;
+    platform::IdleWait(kPollMs);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DrawCtrlCommandBox() {
   const ScreenAttributes& a = Attrs();
   DrawBox(50, 80, 11, 19, 3, a.normal, a.highlight, 0);
   PrintAt(kTitleRule, 11, 50, a.normal);
@@ -53,27 +67,13 @@ void DrawMenu() {
   PrintAt("\xCF", 19, 50, 0);
 }
 
-// Scan code of the first key within the polls, 0 when none came.
-int WaitForLetter() {
-  ScreenParams& sp = Params();
-  std::string keys;
-  for (int i = 0; i < kPolls; ++i) {
-    InputPoll(sp, keys);
-    if (!keys.empty()) return sp.keyCode;
-    platform::IdleWait(kPollMs);
-  }
-  return 0;
-}
-
-}  // namespace
-
 void CtrlCommandMenu(int& request) {
   Radio().pollingSuspended = true;
   const int64_t now = platform::MonotonicMs();
   if (request != 0 || !drawnOnce || now - lastDrawnMs >= kRedrawMs) {
     drawnOnce = true;
     lastDrawnMs = now;
-    DrawMenu();
+    DrawCtrlCommandBox();
   }
 
   const int scan = WaitForLetter();
