@@ -141,7 +141,11 @@ _e2e_input() {
 }
 
 # e2e_click COL ROW [BUTTON] - a press and release at the cell (1-based); BUTTON 1 left
-# (default), 2 right, 3 middle. Sent as xterm SGR mouse reports.
+# (default), 2 right, 3 middle. Sent as xterm SGR mouse reports, both in one write: a release
+# that came in only after the pause which follows a click would leave the button held for the
+# next poll, which then takes it for a second click and pauses again (a key sent meanwhile is
+# lost). After a click, wait for what it shows (the bar, the cursor) before the next key: the
+# program draws that once the pause is over.
 e2e_click() {
   local col=$1 row=$2 button=${3:-1} code
   case $button in
@@ -149,8 +153,7 @@ e2e_click() {
     3) code=1 ;;
     *) code=0 ;;
   esac
-  _e2e_input $'\e'"[<${code};${col};${row}M"
-  _e2e_input $'\e'"[<${code};${col};${row}m"
+  _e2e_input $'\e'"[<${code};${col};${row}M"$'\e'"[<${code};${col};${row}m"
 }
 
 # e2e_mouse_move COL ROW - pointer motion without a button.

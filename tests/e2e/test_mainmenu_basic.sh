@@ -58,7 +58,7 @@ wait_bar "VIEW in DETAIL entries in logbook"
 e2e_send Up
 wait_bar "VIEW in DETAIL entries in logbook"
 e2e_click 10 13
-wait_bar "QSL LABELS output to printer"
+wait_bar "QSL LABELS output to printer"   # drawn once the pause after the click is over
 e2e_send x
 e2e_wait_for "Use <Arrow> or <Tab> keys - THEN hit"
 
