@@ -20,35 +20,19 @@
 #include "screen/ScreenParams.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
+#include "support/FreshStateTest.h"
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public FreshStateTest {
  protected:
+  CoreTest() : FreshStateTest("logwbl-core-") {}
+
   void SetUp() override {
-    platform::headless::Reset();
-    Program() = ProgramState();
-    Cfg() = Config();
-    Contest() = ContestSettings();
-    Log() = LogStore();
-    Logging() = LoggingState();
-    Clock() = ClockState();
+    FreshStart();
     Radio() = RadioState();
-    Editor() = FieldEditorState();
     Params() = ScreenParams();
     Attrs() = ScreenAttributes();
-    home_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("logwbl-core-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
     WriteConfig("MYLOG", "RIG-WBL", "DX-WBL %C");
     Write("MYLOG.LOG", "");
-  }
-
-  void TearDown() override {
-    platform::FileCloseAll();
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
   }
 
   static void Write(const std::string& name, const std::string& bytes) {
@@ -109,7 +93,4 @@ class CoreTest : public ::testing::Test {
     Settle();
     platform::headless::PushMouse(col, row, 1);
   }
-
-  std::filesystem::path home_;
-  std::filesystem::path dir_;
 };

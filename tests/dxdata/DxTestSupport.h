@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
+#include <optional>
 #include <string>
 #include "core/ProgramState.h"
 #include "dxdata/PrefixIndex.h"
@@ -21,6 +20,7 @@
 #include "screen/ScreenParams.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
+#include "support/TempDir.h"
 
 class DxTest : public ::testing::Test {
  protected:
@@ -36,35 +36,24 @@ class DxTest : public ::testing::Test {
     Log() = LogStore();
     Attrs() = ScreenAttributes();
     PrefixIndex() = PrefixIndexState();
-    home_ = std::filesystem::current_path();
-    std::random_device random;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("logwbl-dxdata-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
+    temp_.emplace("logwbl-dxdata-");
+    dir_ = temp_->Path();
     Program().homeDirectory = dir_.string() + "/";
   }
 
   void TearDown() override {
     platform::FileCloseAll();
     PrefixIndex() = PrefixIndexState();
-    std::error_code ignored;
-    std::filesystem::current_path(home_, ignored);
-    std::filesystem::remove_all(dir_, ignored);
+    temp_.reset();
   }
 
   // Shared with the tests of the pure functions too.
  public:
   static void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+    TempDir::Write(name, bytes);
   }
 
-  static std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  static std::string ReadFile(const std::string& name) { return TempDir::Read(name); }
 
   static std::string Pad(const std::string& text, size_t width) {
     std::string t = text.substr(0, width);
@@ -96,6 +85,8 @@ class DxTest : public ::testing::Test {
   }
 
  protected:
-  std::filesystem::path home_;
   std::filesystem::path dir_;
+
+ private:
+  std::optional<TempDir> temp_;
 };

@@ -20,32 +20,11 @@
 #include "screen/FieldEditor.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
+#include "support/FreshStateTest.h"
 
-class LoggingTest : public ::testing::Test {
+class LoggingTest : public FreshStateTest {
  protected:
-  void SetUp() override {
-    platform::headless::Reset({2026, 12, 20, 12, 0, 0, 0, 0});
-    Program() = ProgramState();
-    Cfg() = Config();
-    Contest() = ContestSettings();
-    Log() = LogStore();
-    Logging() = LoggingState();
-    Clock() = ClockState();
-    Editor() = FieldEditorState();
-    home_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("logwbl-logging-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-
-  void TearDown() override {
-    platform::FileCloseAll();
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
-  }
+  LoggingTest() : FreshStateTest("logwbl-logging-") {}
 
   // A QSO record with the given values; the rest blank.
   static LogRecord Qso(const std::string& call, const std::string& frequency,
@@ -84,7 +63,4 @@ class LoggingTest : public ::testing::Test {
     }
     return records;
   }
-
-  std::filesystem::path home_;
-  std::filesystem::path dir_;
 };

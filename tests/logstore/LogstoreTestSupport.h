@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +15,13 @@
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
+#include "support/TempDir.h"
 
 class LogstoreDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "logstore-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    std::filesystem::current_path(dir_);
+    temp_.emplace("logstore-");
+    dir_ = temp_->Path();
     platform::FileCloseAll();
     Log() = LogStore{};
     Program().logbookName = "TEST";
@@ -31,10 +30,7 @@ class LogstoreDirTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::FileCloseAll();
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(dir_, ec);
+    temp_.reset();
     Log() = LogStore{};
   }
 
@@ -55,10 +51,7 @@ class LogstoreDirTest : public ::testing::Test {
     for (const LogRecord& r : records) out << EncodeRecord(r);
     out << tail;
   }
-  static std::string FileBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string FileBytes(const std::string& file) { return TempDir::Read(file); }
   static std::vector<std::string> Callsigns(const std::string& file) {
     std::string bytes = FileBytes(file);
     std::vector<std::string> calls;
@@ -67,6 +60,8 @@ class LogstoreDirTest : public ::testing::Test {
     return calls;
   }
 
-  std::filesystem::path previous_;
   std::string dir_;
+
+ private:
+  std::optional<TempDir> temp_;
 };

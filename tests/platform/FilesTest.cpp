@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 

@@ -10,7 +10,7 @@
 #include "platform/Printer.h"
 #include "platform/Process.h"
 #include "platform/Sound.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "platform/Video.h"
 
 using namespace platform;

@@ -25,36 +25,17 @@
 #include "screen/FieldEditor.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
+#include "support/FreshStateTest.h"
 
-class ReviewTest : public ::testing::Test {
+class ReviewTest : public FreshStateTest {
  protected:
+  ReviewTest() : FreshStateTest("logwbl-review-") {}
+
+  // SetUp may be called again by a table test for a fresh start of each case.
   void SetUp() override {
-    platform::headless::Reset({2026, 12, 20, 12, 0, 0, 0, 0});
-    Program() = ProgramState();
-    Cfg() = Config();
-    Contest() = ContestSettings();
-    Log() = LogStore();
-    Logging() = LoggingState();
-    Clock() = ClockState();
-    Editor() = FieldEditorState();
+    FreshStart();
     Paging() = PagingState();
     SaveCounter() = 0;
-    // SetUp may be called again by a table test for a fresh start of each case.
-    if (home_.empty()) home_ = std::filesystem::current_path();
-    platform::FileCloseAll();
-    std::filesystem::current_path(home_);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("logwbl-review-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-
-  void TearDown() override {
-    platform::FileCloseAll();
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
   }
 
   // QSO number n of a test log: callsign as given, a start time n minutes after 14:00 on
@@ -130,7 +111,4 @@ class ReviewTest : public ::testing::Test {
   }
 
   static std::string Row(int row) { return platform::headless::RowText(row); }
-
-  std::filesystem::path home_;
-  std::filesystem::path dir_;
 };

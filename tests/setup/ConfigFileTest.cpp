@@ -8,7 +8,7 @@
 #include "platform/Errors.h"
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
-#include "setup/SetupTempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -76,13 +76,13 @@ class ConfigFileTest : public ::testing::Test {
  protected:
   void SetUp() override { Cfg() = Config{}; }
   void TearDown() override { Cfg() = Config{}; }
-  SetupTempDir dir_;
+  TempDir dir_;
 };
 
 TEST_F(ConfigFileTest, DefaultsGiveTheSevenLinesExactly) {
   EXPECT_EQ(ConfigFileBytes(Config{}), kDefaultBytes);
   // The committed fixture the end-to-end run compares with holds the same bytes.
-  EXPECT_EQ(SetupTempDir::Read(LOGWBL_SOURCE_DIR "/tests/setup/fixtures/default-LOG-WBL.CFG"),
+  EXPECT_EQ(TempDir::Read(LOGWBL_SOURCE_DIR "/tests/setup/fixtures/default-LOG-WBL.CFG"),
             kDefaultBytes);
 }
 
@@ -109,21 +109,21 @@ TEST_F(ConfigFileTest, SecondLinePadsToTheNextFourteenColumnZone) {
 TEST_F(ConfigFileTest, WrittenFileReadsBackEveryValue) {
   Cfg() = ChangedConfig();
   WriteConfigFile();
-  EXPECT_EQ(SetupTempDir::Read("LOG-WBL.CFG"), kChangedBytes);
+  EXPECT_EQ(TempDir::Read("LOG-WBL.CFG"), kChangedBytes);
   Cfg() = Config{};
   ASSERT_TRUE(ReadConfigFile());
   ExpectStoredEqual(Cfg(), ChangedConfig());
 }
 
 TEST_F(ConfigFileTest, DefaultFileReadsBackAsTheDefaults) {
-  SetupTempDir::Write("LOG-WBL.CFG", kDefaultBytes);
+  TempDir::Write("LOG-WBL.CFG", kDefaultBytes);
   Cfg() = ChangedConfig();
   ASSERT_TRUE(ReadConfigFile());
   ExpectStoredEqual(Cfg(), Config{});
 }
 
 TEST_F(ConfigFileTest, FileNameIsFoundWhateverItsCase) {
-  SetupTempDir::Write("log-wbl.cfg", kChangedBytes);
+  TempDir::Write("log-wbl.cfg", kChangedBytes);
   ASSERT_TRUE(ReadConfigFile());
   EXPECT_EQ(Cfg().callsign, "DL1ABC");
 }
@@ -202,7 +202,7 @@ TEST_F(ConfigFileTest, CommasAndLineBreaksInValuesAreWrittenAsBlanks) {
   // The record now holds what the file holds, and the file still reads as seventeen values.
   EXPECT_EQ(Cfg().callsign, "W1AW X");
   EXPECT_EQ(Cfg().shellProgram2, "DX-WBL %C   rm");
-  const std::string bytes = SetupTempDir::Read("LOG-WBL.CFG");
+  const std::string bytes = TempDir::Read("LOG-WBL.CFG");
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "W1AW X,SAMPLE");
   Config read;
   ASSERT_TRUE(ReadConfigText(bytes, read));
@@ -271,7 +271,7 @@ TEST_F(ConfigFileTest, AnyTypedTextsSurviveTheRoundTrip) {
 TEST_F(ConfigFileTest, FailedWriteThrowsAndKeepsTheOldFile) {
   // A directory in the file's place cannot be replaced by the new file.
   std::filesystem::create_directory("LOG-WBL.CFG");
-  SetupTempDir::Write("LOG-WBL.CFG/keep", "x");
+  TempDir::Write("LOG-WBL.CFG/keep", "x");
   EXPECT_THROW(WriteConfigFile(), platform::ProgramError);
   EXPECT_TRUE(std::filesystem::is_directory("LOG-WBL.CFG"));
 }

@@ -17,7 +17,7 @@
 #include "setup/ConfigFile.h"
 #include "setup/LoadConfig.h"
 #include "setup/SetupScreen.h"
-#include "setup/SetupTempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -64,12 +64,12 @@ class SetupScreenTest : public ::testing::Test {
   }
 
   static std::string FileLine(int n) {
-    std::string bytes = SetupTempDir::Read(kConfigFileName);
+    std::string bytes = TempDir::Read(kConfigFileName);
     for (int i = 1; i < n; ++i) bytes.erase(0, bytes.find("\r\n") + 2);
     return bytes.substr(0, bytes.find("\r\n"));
   }
 
-  SetupTempDir dir_;
+  TempDir dir_;
 };
 
 TEST_F(SetupScreenTest, ShowsEverySettingAtItsPlace) {
@@ -110,7 +110,7 @@ TEST_F(SetupScreenTest, ShowsEverySettingAtItsPlace) {
 TEST_F(SetupScreenTest, EscWritesTheDefaultFileWhenNothingChanged) {
   hl::PushEsc();
   ASSERT_TRUE(RunScreen());
-  EXPECT_EQ(SetupTempDir::Read(kConfigFileName), ConfigFileBytes(Config{}));
+  EXPECT_EQ(TempDir::Read(kConfigFileName), ConfigFileBytes(Config{}));
 }
 
 TEST_F(SetupScreenTest, TypedValuesAreStoredUpperCaseWhereAsked) {
@@ -222,7 +222,7 @@ TEST_F(SetupScreenTest, MonochromeHasNoColourLinesAndPgDnGoesToTheFirstField) {
 
 TEST_F(SetupScreenTest, AFailedSaveShowsTheScreenAgain) {
   std::filesystem::create_directory(kConfigFileName);
-  SetupTempDir::Write(kConfigFileName + "/keep", "x");
+  TempDir::Write(kConfigFileName + "/keep", "x");
   hl::PushText("W9XYZ");
   hl::PushEsc();
   EXPECT_FALSE(RunScreen());      // still on the screen, waiting for keys
@@ -268,7 +268,7 @@ TEST_F(SetupScreenTest, NoLogbookPromptWithoutLoadedQsosOrWithTheSameName) {
 }
 
 TEST_F(SetupScreenTest, LoadOnlyWithACompleteFileShowsNothing) {
-  SetupTempDir::Write(kConfigFileName, "K2ABC,LOG1\r\n2,3,2400\r\n 1 , 14 \r\ndd-mm-yy,-5\r\n"
+  TempDir::Write(kConfigFileName, "K2ABC,LOG1\r\n2,3,2400\r\n 1 , 14 \r\ndd-mm-yy,-5\r\n"
                                   "40,-75\r\nA,B,0\r\nE,7,2\r\n");
   LoadConfig(true);               // would throw ScriptExhausted if it waited for keys
   EXPECT_EQ(Cfg().callsign, "K2ABC");
@@ -284,7 +284,7 @@ TEST_F(SetupScreenTest, MissingOrShortFileOpensTheSetupScreenEvenWhenLoadOnly) {
     SCOPED_TRACE(shortFile ? "short file" : "no file");
     ResetScreen();
     Cfg() = Config{};
-    if (shortFile) SetupTempDir::Write(kConfigFileName, "K2ABC,LOG1\r\n");
+    if (shortFile) TempDir::Write(kConfigFileName, "K2ABC,LOG1\r\n");
     hl::PushEsc();
     LoadConfig(true);
     EXPECT_EQ(hl::Text(1, 1, 28), " LOG-WBL Configuration Setup");
@@ -296,13 +296,13 @@ TEST_F(SetupScreenTest, MissingOrShortFileOpensTheSetupScreenEvenWhenLoadOnly) {
       }
       return c;
     }();
-    EXPECT_EQ(SetupTempDir::Read(kConfigFileName), ConfigFileBytes(expected));
+    EXPECT_EQ(TempDir::Read(kConfigFileName), ConfigFileBytes(expected));
     std::filesystem::remove(kConfigFileName);
   }
 }
 
 TEST_F(SetupScreenTest, LoadWithTheScreenReadsTheFileFirst) {
-  SetupTempDir::Write(kConfigFileName, "K2ABC,LOG1\r\n2,3,2400\r\n 1 , 14 \r\ndd-mm-yy,-5\r\n"
+  TempDir::Write(kConfigFileName, "K2ABC,LOG1\r\n2,3,2400\r\n 1 , 14 \r\ndd-mm-yy,-5\r\n"
                                   "40,-75\r\nA,B,0\r\nE,7,2\r\n");
   EXPECT_THROW(LoadConfig(false), hl::ScriptExhausted);
   EXPECT_EQ(hl::Text(4, 4, 16), "Callsign -\x10K2ABC");

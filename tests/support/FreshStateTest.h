@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// The common start of the tests that run the program on the headless platform: a fresh
+// headless screen and script, the program-wide records at their start values, and a fresh
+// temporary directory as the current directory. Suites derive their fixtures from it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include "core/ProgramState.h"
+#include "logging/Clock.h"
+#include "logging/LoggingState.h"
+#include "logstore/LogStore.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "screen/FieldEditor.h"
+#include "setup/Config.h"
+#include "setup/ContestSettings.h"
+#include "support/TempDir.h"
+
+class FreshStateTest : public ::testing::Test {
+ protected:
+  // PREFIX starts the names of the temporary directories.
+  explicit FreshStateTest(std::string prefix) : prefix_(std::move(prefix)) {}
+
+  void SetUp() override { FreshStart(); }
+
+  void TearDown() override {
+    platform::FileCloseAll();
+    temp_.reset();
+  }
+
+  // May be called again within a test (a table test does, for each case).
+  void FreshStart() {
+    platform::headless::Reset({2026, 12, 20, 12, 0, 0, 0, 0});
+    Program() = ProgramState();
+    Cfg() = Config();
+    Contest() = ContestSettings();
+    Log() = LogStore();
+    Logging() = LoggingState();
+    Clock() = ClockState();
+    Editor() = FieldEditorState();
+    platform::FileCloseAll();
+    temp_.reset();
+    temp_.emplace(prefix_);
+    dir_ = temp_->Path();
+  }
+
+  std::filesystem::path dir_;
+
+ private:
+  std::string prefix_;
+  std::optional<TempDir> temp_;
+};
