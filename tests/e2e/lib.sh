@@ -5,7 +5,7 @@
 #   source "$(dirname "$0")/lib.sh"
 #   dir=$(e2e_tmpdir)
 #   e2e_write_default_config "$dir"
-#   e2e_start "$dir"
+#   e2e_start "$dir"                # or e2e_start_at_main_menu "$dir"
 #   e2e_wait_for " MAIN MENU "
 #   e2e_send Down Enter
 #   e2e_click 10 5
@@ -65,6 +65,28 @@ e2e_start() {
   printf 'set -g remain-on-exit on\nset -g status off\n' >"$E2E_TMP/tmux.conf"
   _e2e_tmux -f "$E2E_TMP/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$dir" "$cmd" ||
     e2e_fail "tmux did not start"
+}
+
+# e2e_start_at_main_menu DIR - the usual start: the default configuration in DIR and the
+# logbook SAMPLE.LOG (empty unless DIR holds one already), the program started there, a key
+# for the title screen, Enter on the logbook prompt, and the main menu on the screen.
+e2e_start_at_main_menu() {
+  local dir=$1
+  e2e_write_default_config "$dir"
+  [ -e "$dir/SAMPLE.LOG" ] || : >"$dir/SAMPLE.LOG"
+  e2e_start "$dir"
+  e2e_wait_for " HIT ANY KEY "
+  e2e_send x
+  e2e_wait_for "Enter logbook name: SAMPLE"
+  e2e_send Enter
+  e2e_wait_for "MAIN MENU"
+}
+
+# e2e_open_logging - from the main menu with the bar on automatic logging (where it starts),
+# opens the logging screen.
+e2e_open_logging() {
+  e2e_send Enter
+  e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
 }
 
 # Ends the program and its tmux (a test may start another one afterwards).

@@ -6,17 +6,9 @@
 source "$(dirname "$0")/lib.sh"
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
-: >"$dir/SAMPLE.LOG"
-e2e_start "$dir"
-e2e_wait_for "HIT ANY KEY"
-e2e_send Enter
-e2e_wait_for "Enter logbook name"
-e2e_send Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_at_main_menu "$dir"
 e2e_screen | grep -qF "NOT FOUND" && e2e_fail "PREFIX.LIB was not found"
-e2e_send Enter
-e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+e2e_open_logging
 
 e2e_send_text "JA1ABC"
 e2e_send F5

@@ -34,14 +34,8 @@ end_run
 
 # A second start on a logbook of three QSOs and a free slot at its end.
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
 cp "$fixture" "$dir/SAMPLE.LOG"
-e2e_start "$dir"
-e2e_wait_for " HIT ANY KEY "
-e2e_send x
-e2e_wait_for "Enter logbook name: SAMPLE"
-e2e_send Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_at_main_menu "$dir"
 e2e_wait_for "Entries In Log = 3"
 line=$(e2e_screen | grep -F "Last Entry =")
 [[ "$line" == *"Last Entry = NA3V "* ]] || e2e_fail "last entry line: $line"

@@ -5,7 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
 # One earlier QSO with W1XYZ: 5 March 2025, 579/589 on 14.025 CW, name BOB.
 python3 - "$dir/SAMPLE.LOG" <<'PY'
 import struct, sys
@@ -19,14 +18,8 @@ rec = (field("W1XYZ", 12) + field("BOB", 10) + field("Boston", 15) + field("MA",
 assert len(rec) == 166
 open(sys.argv[1], "wb").write(rec)
 PY
-e2e_start "$dir"
-e2e_wait_for " HIT ANY KEY "
-e2e_send x
-e2e_wait_for "Enter logbook name: SAMPLE"
-e2e_send Enter
-e2e_wait_for "MAIN MENU"
-e2e_send Enter
-e2e_wait_for "AUTOMATIC ENTRY"
+e2e_start_at_main_menu "$dir"
+e2e_open_logging
 
 e2e_send_text "w1xyz"
 e2e_send Enter
@@ -50,8 +43,7 @@ e2e_wait_for "REPORT SENT -"$'\xe2\x96\xba'"57"
 # Esc to the menu and back: the unfinished entry is still there, nothing was written.
 e2e_send Escape
 e2e_wait_for "MAIN MENU"
-e2e_send Enter
-e2e_wait_for "AUTOMATIC ENTRY"
+e2e_open_logging
 e2e_wait_for "CALLSIGN -"$'\xe2\x96\xba'"VE3ABC"
 e2e_wait_for "REPORT SENT -"$'\xe2\x96\xba'"57"
 [ "$(stat -c %s "$dir/SAMPLE.LOG")" = 166 ] || e2e_fail "something was written"

@@ -5,18 +5,10 @@
 source "$(dirname "$0")/lib.sh"
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
-: >"$dir/SAMPLE.LOG"
-e2e_start "$dir"
-e2e_wait_for " HIT ANY KEY "
-e2e_send x
-e2e_wait_for "Enter logbook name: SAMPLE"
-e2e_send Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_at_main_menu "$dir"
 
 # Automatic entry (the bar starts on it).
-e2e_send Enter
-e2e_wait_for "AUTOMATIC ENTRY"
+e2e_open_logging
 e2e_wait_for "<F1>  = Save QSO 1"
 e2e_send_text "w1aw"
 e2e_send Enter

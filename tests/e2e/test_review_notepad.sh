@@ -31,14 +31,8 @@ notepad_ready() {
 }
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
 cp "$fixture" "$dir/SAMPLE.LOG"
-e2e_start "$dir"
-e2e_wait_for " HIT ANY KEY "
-e2e_send x
-e2e_wait_for "Enter logbook name: SAMPLE"
-e2e_send Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_at_main_menu "$dir"
 
 # EDIT is two rows below automatic logging, where the bar starts.
 e2e_send Down Down Enter

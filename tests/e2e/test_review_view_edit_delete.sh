@@ -26,14 +26,8 @@ wait_bar() {
 field_at() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null; }
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
 cp "$fixture" "$dir/SAMPLE.LOG"
-e2e_start "$dir"
-e2e_wait_for " HIT ANY KEY "
-e2e_send x
-e2e_wait_for "Enter logbook name: SAMPLE"
-e2e_send Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_at_main_menu "$dir"
 
 # Detail view: the menu bar starts on automatic logging (row 15); the view is four rows up.
 e2e_send Up Up Up Up Enter

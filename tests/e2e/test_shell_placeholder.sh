@@ -12,8 +12,7 @@ chmod +x "$dir/show.sh"
 : >"$dir/SAMPLE.LOG"
 e2e_start "$dir" SAMPLE
 e2e_wait_for "MAIN MENU"
-e2e_send Enter
-e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+e2e_open_logging
 e2e_send_text "W1;>PWN"
 e2e_wait_for "CALLSIGN -►W1;>PWN"
 e2e_send C-s

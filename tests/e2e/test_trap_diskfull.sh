@@ -40,8 +40,7 @@ e2e_wait_for "MAIN MENU"
 dd if=/dev/zero of="$disk/fill" bs=4k >/dev/null 2>&1 || true
 [ "$(df --output=avail "$disk" | tail -1 | tr -d ' ')" = 0 ] || e2e_fail "the disk is not full"
 
-e2e_send Enter                    # LOG new entries - AUTOMATIC mode
-e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+e2e_open_logging                  # LOG new entries - AUTOMATIC mode
 e2e_send_text "W1XYZ"
 e2e_wait_for "CALLSIGN -►W1XYZ"
 e2e_send F1
