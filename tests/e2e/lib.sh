@@ -138,6 +138,38 @@ e2e_wait_gone() {
   e2e_fail "timed out after ${timeout}s waiting for this to go: $text"
 }
 
+# The item under the main menu's highlight bar (black on light grey).
+e2e_menu_bar_text() {
+  e2e_screen_attrs |
+    sed -n 's/.*\x1b\[30m\x1b\[47m\([A-Za-z][^\x1b]*[A-Za-z]\) *\x1b.*/\1/p' | head -1
+}
+
+# e2e_wait_menu_bar TEXT - waits until the main menu's bar stands on the item.
+e2e_wait_menu_bar() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ "$(e2e_menu_bar_text)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "bar not on \"$1\" but on \"$(e2e_menu_bar_text)\""
+}
+
+# e2e_menu_bar_on TEXT - true when the main menu's bar (black on light grey) starts with TEXT;
+# e2e_shell_bar_on TEXT - the same for the shell menu's bar (light grey on black over its
+# highlighted interior).
+e2e_menu_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[30m\e[47m'"$1"; }
+e2e_shell_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[40m '"$1"; }
+
+# e2e_wait_until COMMAND... - waits until the command succeeds (10 seconds).
+e2e_wait_until() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  e2e_fail "timed out waiting until: $*"
+}
+
 # The hardware cursor as "ROW COL" (1-based).
 e2e_cursor() {
   _e2e_tmux display-message -p -t e2e '#{cursor_y} #{cursor_x}' | awk '{print $1 + 1, $2 + 1}'

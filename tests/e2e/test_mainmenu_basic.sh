@@ -4,23 +4,6 @@
 # arrows, Tab and the mouse, Esc to EXIT, the yes/no question and a clean end.
 source "$(dirname "$0")/lib.sh"
 
-# bar_text - the item under the highlight bar (black on light grey).
-bar_text() {
-  e2e_screen_attrs | sed -n 's/.*\x1b\[30m\x1b\[47m\([A-Za-z][^\x1b]*[A-Za-z]\) *\x1b.*/\1/p' | head -1
-}
-e2e_screen_attrs() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e; }
-
-# wait_bar TEXT - waits until the bar stands on the item.
-wait_bar() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(bar_text)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "bar not on \"$1\" but on \"$(bar_text)\""
-}
-
-
 dir=$(e2e_tmpdir)
 e2e_write_default_config "$dir"
 : >"$dir/SAMPLE.LOG"
@@ -46,24 +29,24 @@ for item in "${items[@]}"; do
   grep -qF -- "$item" <<<"$screen" || e2e_fail "item missing: $item"
 done
 
-wait_bar "LOG new entries - AUTOMATIC mode"
+e2e_wait_menu_bar "LOG new entries - AUTOMATIC mode"
 e2e_send Down
-wait_bar "LOG new entries - MANUAL mode"
+e2e_wait_menu_bar "LOG new entries - MANUAL mode"
 e2e_send Right
-wait_bar "SETUP program configuration"
+e2e_wait_menu_bar "SETUP program configuration"
 e2e_send Tab
-wait_bar "EXIT from program"
+e2e_wait_menu_bar "EXIT from program"
 e2e_send Tab
-wait_bar "VIEW in DETAIL entries in logbook"
+e2e_wait_menu_bar "VIEW in DETAIL entries in logbook"
 e2e_send Up
-wait_bar "VIEW in DETAIL entries in logbook"
+e2e_wait_menu_bar "VIEW in DETAIL entries in logbook"
 e2e_click 10 13
-wait_bar "QSL LABELS output to printer"   # drawn once the pause after the click is over
+e2e_wait_menu_bar "QSL LABELS output to printer"   # drawn once the pause after the click is over
 e2e_send x
 e2e_wait_for "Use <Arrow> or <Tab> keys - THEN hit"
 
 e2e_send Escape
-wait_bar "EXIT from program"
+e2e_wait_menu_bar "EXIT from program"
 e2e_screen | grep -qF "(Y/N)?" && e2e_fail "Esc must not choose EXIT"
 e2e_send Enter
 e2e_wait_for "EXIT from program   (Y/N)?"

@@ -4,17 +4,6 @@
 # on the screen together with " HIT ANY KEY " until a key is hit; then the screen comes back.
 source "$(dirname "$0")/lib.sh"
 
-wait_until() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  e2e_fail "timed out waiting until: $*"
-}
-menu_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[30m\e[47m'"$1"; }
-shell_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[40m '"$1"; }
-
 dir=$(e2e_tmpdir)
 e2e_write_default_config "$dir"
 : >"$dir/SAMPLE.LOG"
@@ -26,12 +15,12 @@ CHILD
 e2e_start "$dir" SAMPLE
 e2e_wait_for "MAIN MENU"
 e2e_send Right
-wait_until menu_bar_on "RUN another PROGRAM or DOS"
+e2e_wait_until e2e_menu_bar_on "RUN another PROGRAM or DOS"
 e2e_send Enter
 e2e_wait_for "Select SHELL"
 for choice in "Run: DX-WBL %C" "Run another program or DOS command"; do
   e2e_send Down
-  wait_until shell_bar_on "$choice"
+  e2e_wait_until e2e_shell_bar_on "$choice"
 done
 e2e_send Enter
 e2e_wait_for "DOS Command or Program Name:"

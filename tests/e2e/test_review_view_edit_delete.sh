@@ -6,22 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 fixture="$(dirname "$0")/../fixtures/review/THREE-QSOS.LOG"
 
-# bar_text - the menu item under the highlight bar (black on light grey).
-bar_text() {
-  tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e |
-    sed -n 's/.*\x1b\[30m\x1b\[47m\([A-Za-z][^\x1b]*[A-Za-z]\) *\x1b.*/\1/p' | head -1
-}
-
-# wait_bar TEXT - waits until the bar stands on the item.
-wait_bar() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(bar_text)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "bar not on \"$1\" but on \"$(bar_text)\""
-}
-
 # field_at FILE OFFSET WIDTH - bytes of the file as text.
 field_at() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null; }
 
@@ -84,7 +68,7 @@ bak="$dir/SAMPLE.BAK"
 e2e_screen | grep -qF "Entries In Log = 2" || e2e_fail "the menu does not count 2 entries"
 
 e2e_send Escape
-wait_bar "EXIT from program"
+e2e_wait_menu_bar "EXIT from program"
 e2e_send Enter
 e2e_wait_for "(Y/N)?"
 e2e_send Y

@@ -4,21 +4,6 @@
 # main menu comes back intact; an interactive shell left with exit returns to the menu.
 source "$(dirname "$0")/lib.sh"
 
-e2e_screen_attrs() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e; }
-
-# The main menu's bar is black on light grey; the shell menu's bar is light grey on black
-# over its highlighted interior.
-menu_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[30m\e[47m'"$1"; }
-shell_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[40m '"$1"; }
-wait_until() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  e2e_fail "timed out waiting until: $*"
-}
-
 items=(
   "VIEW in DETAIL entries in logbook" "LOAD new logbook entries from disk"
   "QUICK VIEW entries in SAMPLE" "SORT logbook file by any field"
@@ -43,17 +28,16 @@ menu_intact() {
 choices=("Run: RIG-WBL" "Run: DX-WBL %C" "Run another program or DOS command" "Go to DOS")
 open_shell_choice() {
   local choice
-  wait_until menu_bar_on "RUN another PROGRAM or DOS"
+  e2e_wait_until e2e_menu_bar_on "RUN another PROGRAM or DOS"
   e2e_send Enter
   e2e_wait_for "Select SHELL"
   for choice in "${choices[@]}"; do
-    wait_until shell_bar_on "$choice"
+    e2e_wait_until e2e_shell_bar_on "$choice"
     [ "$choice" = "$1" ] && return 0
     e2e_send Down
   done
   e2e_fail "no shell choice $1"
 }
-
 
 dir=$(e2e_tmpdir)
 e2e_write_default_config "$dir"
@@ -90,7 +74,7 @@ menu_intact
   e2e_fail "the program ended"
 
 e2e_send Escape
-wait_until menu_bar_on "EXIT from program"
+e2e_wait_until e2e_menu_bar_on "EXIT from program"
 e2e_send Enter
 e2e_wait_for "(Y/N)?"
 pid=$(e2e_pid)
