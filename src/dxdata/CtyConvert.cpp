@@ -64,9 +64,14 @@ std::string ZoneText(const std::string& text) {
   return t;
 }
 
+// A line end or other control character inside a field would cut the line in two, so each
+// becomes a blank.
 std::string Fit(const std::string& text, size_t width) {
   std::string t = text.substr(0, width);
   t.resize(width, ' ');
+  for (char& c : t) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
   return t;
 }
 

@@ -133,4 +133,17 @@ TEST(CtyConvertTest, UnreadableRecordsAreCountedAndPassedOver) {
   EXPECT_EQ(ConvertCtyToPrefixLib("").lines, 0);
 }
 
+TEST(CtyConvertTest, ALineEndInsideAHeaderFieldDoesNotCutTheLine) {
+  CtyConversion c =
+      ConvertCtyToPrefixLib("Fine:  1\r\n4:  27:  E\tU:  52.77:  1.47:  0.0:  G:\n G;\n");
+  ASSERT_EQ(c.lines, 1);
+  ASSERT_EQ(c.prefixLib.size(), static_cast<size_t>(kPrefixLineLength));
+  EXPECT_EQ(c.prefixLib.substr(0, 78).find_first_of("\r\n"), std::string::npos);
+  PrefixIndexState index;
+  BuildPrefixIndex(c.prefixLib, index);
+  EXPECT_EQ(index.keys.size(), 1u);
+  EXPECT_EQ(DecodePrefixLine(c.prefixLib).cqZone, DxTest::Pad("1  4", 14));
+  EXPECT_EQ(DecodePrefixLine(c.prefixLib).tag, "E U");
+}
+
 }  // namespace
