@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <optional>
 #include "screen/FileSelector.h"
 #include "ScreenTestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,18 +17,12 @@ class FileSelectorTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    old_ = fs::current_path();
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("fs" + std::to_string(rd() % 100000));
-    fs::create_directory(dir_);
-    fs::current_path(dir_);
+    temp_.emplace("fs");
+    dir_ = temp_->Path();
     Attrs().normal = 0x07;
     Attrs().highlight = 0x70;
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { temp_.reset(); }
   static void Touch(const std::string& name) { std::ofstream(name) << "x"; }
 
   void Select(bool wide = true) {
@@ -40,7 +35,8 @@ class FileSelectorTest : public ScreenTest {
     hl::PushWaitMs(300);   // and the next key after its closing pause
   }
 
-  fs::path old_, dir_;
+  std::optional<TempDir> temp_;
+  fs::path dir_;
   std::string name = "SAMPLE";
 };
 
