@@ -51,8 +51,9 @@ void BuildPrefixIndex(const std::string& bytes, PrefixIndexState& index) {
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     size_t next = (end == std::string::npos) ? bytes.size() : end + 1;
-    size_t length = ((end == std::string::npos) ? bytes.size() : end) - start;
-    if (length > 0 && bytes[start + length - 1] == '\r') --length;
+    // The fields end at the first CR or LF, where reading the line back cuts it.
+    size_t fieldsEnd = bytes.find_first_of("\r\n", start);
+    size_t length = ((fieldsEnd == std::string::npos) ? bytes.size() : fieldsEnd) - start;
     if (length >= static_cast<size_t>(kFieldsLength)) {
       index.keys.push_back(bytes.substr(start, kPrefixKeyLength));
       index.offsets.push_back(static_cast<int64_t>(start));

@@ -85,6 +85,18 @@ TEST(BuildPrefixIndexTest, OneEntryPerCompleteLine) {
   EXPECT_TRUE(index.keys.empty());
 }
 
+TEST(BuildPrefixIndexTest, ALoneCarriageReturnEndsTheFields) {
+  std::string good1 = DxTest::PrefixLib("KH6", "KH6", "Hawaii", "61", "31", "OC", "21.1", "-157");
+  std::string good2 = DxTest::PrefixLib("K", "K", "United States", "8", "5", "NA", "37.6", "-91.9");
+  std::string broken = good2.substr(0, 16) + "\r" + good2.substr(16);   // reads back cut short
+
+  PrefixIndexState index;
+  BuildPrefixIndex(good1 + broken + good2, index);
+  ASSERT_EQ(index.keys.size(), 2u);
+  EXPECT_EQ(index.offsets[0], 0);
+  EXPECT_EQ(index.offsets[1], static_cast<int64_t>(good1.size() + broken.size()));
+}
+
 TEST(DecodePrefixLineTest, FieldsAtTheirOffsets) {
   PrefixLine line = DecodePrefixLine(
       DxTest::PrefixLib("JA", "JA", "Japan", "45", "25", "AS", "36.4", "138.4"));
