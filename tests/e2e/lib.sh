@@ -67,18 +67,31 @@ e2e_start() {
     e2e_fail "tmux did not start"
 }
 
-# e2e_start_at_main_menu DIR - the usual start: the default configuration in DIR and the
-# logbook SAMPLE.LOG (empty unless DIR holds one already), the program started there, a key
-# for the title screen, Enter on the logbook prompt, and the main menu on the screen.
+# _e2e_usual_files DIR - the default configuration and an empty logbook SAMPLE.LOG in DIR,
+# each only where DIR does not hold one already.
+_e2e_usual_files() {
+  [ -e "$1/LOG-WBL.CFG" ] || e2e_write_default_config "$1"
+  [ -e "$1/SAMPLE.LOG" ] || : >"$1/SAMPLE.LOG"
+}
+
+# e2e_start_at_main_menu DIR - the usual start: the usual files in DIR, the program started
+# there, a key for the title screen, Enter on the logbook prompt, and the main menu.
 e2e_start_at_main_menu() {
   local dir=$1
-  e2e_write_default_config "$dir"
-  [ -e "$dir/SAMPLE.LOG" ] || : >"$dir/SAMPLE.LOG"
+  _e2e_usual_files "$dir"
   e2e_start "$dir"
   e2e_wait_for " HIT ANY KEY "
   e2e_send x
   e2e_wait_for "Enter logbook name: SAMPLE"
   e2e_send Enter
+  e2e_wait_for "MAIN MENU"
+}
+
+# e2e_start_on_logbook DIR - the usual files in DIR and the program started there with the
+# logbook SAMPLE named on its command line, which leads straight to the main menu.
+e2e_start_on_logbook() {
+  _e2e_usual_files "$1"
+  e2e_start "$1" SAMPLE
   e2e_wait_for "MAIN MENU"
 }
 
@@ -137,6 +150,17 @@ e2e_wait_gone() {
   done
   e2e_fail "timed out after ${timeout}s waiting for this to go: $text"
 }
+
+# The 14 items of the main menu with the logbook SAMPLE, left column and right column by row.
+E2E_MAIN_MENU_ITEMS=(
+  "VIEW in DETAIL entries in logbook" "LOAD new logbook entries from disk"
+  "QUICK VIEW entries in SAMPLE" "SORT logbook file by any field"
+  "PRINT logbook record pages" "SEARCH log - Print/File/QSL options"
+  "QSL LABELS output to printer" "NORMAL mode - switch for CONTEST"
+  "LOG new entries - AUTOMATIC mode" "RUN another PROGRAM or DOS"
+  "LOG new entries - MANUAL mode" "SETUP program configuration"
+  "EDIT an entry - based on callsign" "EXIT from program"
+)
 
 # The item under the main menu's highlight bar (black on light grey).
 e2e_menu_bar_text() {
@@ -231,6 +255,18 @@ e2e_wait_exit() {
     sleep 0.1
   done
   e2e_fail "program did not end within ${timeout}s"
+}
+
+# e2e_exit_with_yes - answers Y to the EXIT question on the screen and checks that the
+# program ends with status 0 and is gone.
+e2e_exit_with_yes() {
+  local pid
+  pid=$(e2e_pid)
+  e2e_send Y
+  e2e_wait_exit
+  [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
+  kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+  return 0
 }
 
 # e2e_flag NAME - a tmux pane flag of the terminal's state: alternate_on, mouse_any_flag,

@@ -15,17 +15,8 @@ e2e_wait_for "Enter logbook name: SAMPLE"
 e2e_send Enter
 e2e_wait_for "MAIN MENU"
 
-items=(
-  "VIEW in DETAIL entries in logbook" "LOAD new logbook entries from disk"
-  "QUICK VIEW entries in SAMPLE" "SORT logbook file by any field"
-  "PRINT logbook record pages" "SEARCH log - Print/File/QSL options"
-  "QSL LABELS output to printer" "NORMAL mode - switch for CONTEST"
-  "LOG new entries - AUTOMATIC mode" "RUN another PROGRAM or DOS"
-  "LOG new entries - MANUAL mode" "SETUP program configuration"
-  "EDIT an entry - based on callsign" "EXIT from program"
-)
 screen=$(e2e_screen)
-for item in "${items[@]}"; do
+for item in "${E2E_MAIN_MENU_ITEMS[@]}"; do
   grep -qF -- "$item" <<<"$screen" || e2e_fail "item missing: $item"
 done
 
@@ -50,11 +41,7 @@ e2e_wait_menu_bar "EXIT from program"
 e2e_screen | grep -qF "(Y/N)?" && e2e_fail "Esc must not choose EXIT"
 e2e_send Enter
 e2e_wait_for "EXIT from program   (Y/N)?"
-pid=$(e2e_pid)
-e2e_send Y
-e2e_wait_exit
-[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
-kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+e2e_exit_with_yes
 modes=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e \
   '#{alternate_on} #{mouse_any_flag} #{mouse_all_flag} #{mouse_sgr_flag} #{keypad_flag}')
 [ "$modes" = "0 0 0 0 0" ] ||

@@ -5,15 +5,12 @@
 source "$(dirname "$0")/lib.sh"
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
-: >"$dir/SAMPLE.LOG"
 # The command field is short: the child's work stands in a script.
 cat >"$dir/child.sh" <<'CHILD'
 printf 'child line %s\n' one two
 stty -a | grep -q -- -icanon || echo canonical
 CHILD
-e2e_start "$dir" SAMPLE
-e2e_wait_for "MAIN MENU"
+e2e_start_on_logbook "$dir"
 e2e_send Right
 e2e_wait_until e2e_menu_bar_on "RUN another PROGRAM or DOS"
 e2e_send Enter

@@ -4,21 +4,12 @@
 # main menu comes back intact; an interactive shell left with exit returns to the menu.
 source "$(dirname "$0")/lib.sh"
 
-items=(
-  "VIEW in DETAIL entries in logbook" "LOAD new logbook entries from disk"
-  "QUICK VIEW entries in SAMPLE" "SORT logbook file by any field"
-  "PRINT logbook record pages" "SEARCH log - Print/File/QSL options"
-  "QSL LABELS output to printer" "NORMAL mode - switch for CONTEST"
-  "LOG new entries - AUTOMATIC mode" "RUN another PROGRAM or DOS"
-  "LOG new entries - MANUAL mode" "SETUP program configuration"
-  "EDIT an entry - based on callsign" "EXIT from program"
-)
 menu_intact() {
   e2e_wait_for "MAIN MENU"
   e2e_wait_gone "Select SHELL"
   local screen item
   screen=$(e2e_screen)
-  for item in "${items[@]}"; do
+  for item in "${E2E_MAIN_MENU_ITEMS[@]}"; do
     grep -qF -- "$item" <<<"$screen" || e2e_fail "item missing after the run: $item"
   done
 }
@@ -40,10 +31,7 @@ open_shell_choice() {
 }
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
-: >"$dir/SAMPLE.LOG"
-e2e_start "$dir" SAMPLE
-e2e_wait_for "MAIN MENU"
+e2e_start_on_logbook "$dir"
 e2e_send Right
 
 # A typed command.
@@ -77,9 +65,5 @@ e2e_send Escape
 e2e_wait_until e2e_menu_bar_on "EXIT from program"
 e2e_send Enter
 e2e_wait_for "(Y/N)?"
-pid=$(e2e_pid)
-e2e_send Y
-e2e_wait_exit
-[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
-kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+e2e_exit_with_yes
 echo "PASS: shell command"

@@ -9,9 +9,7 @@ printf 'Q9WBL,SAMPLE\r\n0,0           ,1200\r\n 0 , 7 \r\nmm-dd-yy,0\r\n37.7,-98
   >"$dir/LOG-WBL.CFG"
 printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" >args.txt\n' >"$dir/show.sh"
 chmod +x "$dir/show.sh"
-: >"$dir/SAMPLE.LOG"
-e2e_start "$dir" SAMPLE
-e2e_wait_for "MAIN MENU"
+e2e_start_on_logbook "$dir"
 e2e_open_logging
 e2e_send_text "W1;>PWN"
 e2e_wait_for "CALLSIGN -►W1;>PWN"

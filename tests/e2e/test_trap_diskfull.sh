@@ -4,7 +4,6 @@
 # puts "Error Code 61" on the main menu, and the logging screen still holds the unfinished QSO.
 source "$(dirname "$0")/lib.sh"
 
-
 dir=$(e2e_tmpdir)
 disk="$dir/disk"
 mkdir "$disk"
@@ -20,21 +19,7 @@ cleanup_disk() {
 }
 trap cleanup_disk EXIT
 
-# Waits until the main menu's bar (black on light grey) stands on EXIT.
-wait_exit_bar() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e |
-      grep -qF -- $'\e[30m\e[47m'"EXIT from program" && return 0
-    sleep 0.1
-  done
-  e2e_fail "the bar did not reach EXIT"
-}
-
-e2e_write_default_config "$disk"
-: >"$disk/SAMPLE.LOG"
-e2e_start "$disk" SAMPLE
-e2e_wait_for "MAIN MENU"
+e2e_start_on_logbook "$disk"
 
 # Fill the disk to the last block.
 dd if=/dev/zero of="$disk/fill" bs=4k >/dev/null 2>&1 || true
@@ -51,20 +36,15 @@ e2e_wait_for "MAIN MENU"
 e2e_screen | grep -qF "LOG new entries - AUTOMATIC mode" || e2e_fail "the menu is not drawn"
 [ -s "$disk/SAMPLE.LOG" ] && e2e_fail "a record reached the full disk"
 
-e2e_send Enter
-e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+e2e_open_logging
 e2e_wait_for "CALLSIGN -►W1XYZ"
 
 e2e_send Escape
 e2e_wait_for "MAIN MENU"
 e2e_wait_gone "Error Code 61"
 e2e_send Escape
-wait_exit_bar
+e2e_wait_until e2e_menu_bar_on "EXIT from program"
 e2e_send Enter
 e2e_wait_for "(Y/N)?"
-pid=$(e2e_pid)
-e2e_send Y
-e2e_wait_exit
-[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
-kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+e2e_exit_with_yes
 echo "PASS: trap on a full disk"
