@@ -33,7 +33,10 @@ BearingParts PartsOf(float phi1r, float phi2r, float delta) {
               std::sin(phi1r) * std::cos(phi2r) * std::cos(delta)};
 }
 
+// Parts that are no number come from longitudes so far beyond the earth that their difference
+// overflows: no direction either.
 bool HasNoDirection(const BearingParts& p) {
+  if (std::isnan(p.y) || std::isnan(p.x)) return true;
   return std::fabs(p.y) < kNoDirection && std::fabs(p.x) < kNoDirection;
 }
 

@@ -58,6 +58,14 @@ TEST_F(BeamHeadingTest, CoincidentAndAntipodalTargetsPointNorth) {
   EXPECT_EQ(HeadingBetween(90.0f, 0.0f, 90.0f, 45.0f), 0);        // both on the pole
 }
 
+// Longitudes far beyond the earth whose difference overflows: north, as for no direction.
+TEST_F(BeamHeadingTest, PositionsWhoseDifferenceOverflowsPointNorth) {
+  Cfg().latitudeText = "0";
+  Cfg().longitudeText = "-3E38";
+  EXPECT_EQ(BeamHeading(0.0f, DxNumericValue("3E38")), 0);
+  EXPECT_EQ(HeadingBetween(10.0f, 3e38f, 20.0f, -3e38f), 0);
+}
+
 TEST_F(BeamHeadingTest, EveryPairOfPositionsGivesAHeadingInRange) {
   for (float ownLat = -90; ownLat <= 90; ownLat += 15) {
     for (float ownLon = -180; ownLon <= 180; ownLon += 45) {
