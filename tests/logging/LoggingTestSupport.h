@@ -38,29 +38,6 @@ class LoggingTest : public FreshStateTest {
     return rec;
   }
 
-  // Writes TEST.LOG from the records, loads it as the logbook in use and opens its files.
-  void WriteLog(const std::vector<LogRecord>& records) {
-    std::string bytes;
-    for (const LogRecord& rec : records) bytes += EncodeRecord(rec);
-    std::ofstream("TEST.LOG", std::ios::binary) << bytes;
-    Program().logbookName = "TEST";
-    Log().lastLoadedName = "TEST";
-    OpenLogFiles();
-    RebuildIndex(Program().contestMode);
-  }
-
-  static std::string FileBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
   // The records of TEST.LOG as they are on disk.
-  static std::vector<LogRecord> LogFileRecords() {
-    std::string bytes = FileBytes("TEST.LOG");
-    std::vector<LogRecord> records;
-    for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength) {
-      records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
-    }
-    return records;
-  }
+  static std::vector<LogRecord> LogFileRecords() { return FileRecords("TEST.LOG"); }
 };

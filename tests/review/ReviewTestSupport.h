@@ -70,28 +70,6 @@ class ReviewTest : public FreshStateTest {
     return bytes;
   }
 
-  // Writes TEST.LOG from the records, loads it as the logbook in use and opens its files.
-  void WriteLog(const std::vector<LogRecord>& records) {
-    std::ofstream("TEST.LOG", std::ios::binary) << Bytes(records);
-    Program().logbookName = "TEST";
-    Log().lastLoadedName = "TEST";
-    OpenLogFiles();
-    RebuildIndex(Program().contestMode);
-  }
-
-  static std::string FileBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  static std::vector<LogRecord> FileRecords(const std::string& name) {
-    std::string bytes = FileBytes(name);
-    std::vector<LogRecord> records;
-    for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength)
-      records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
-    return records;
-  }
-
   // A key that arrives only once the program waits for input (not while entries are read).
   static void Later(uint8_t scan) {
     platform::headless::PushWaitMs(30);

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The common start of the tests that run the program on the headless platform: a fresh
 // headless screen and script, the program-wide records at their start values, and a fresh
-// temporary directory as the current directory. Suites derive their fixtures from it.
+// temporary directory as the current directory; a logbook TEST.LOG written from records.
+// Suites derive their fixtures from it.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 #include "core/ProgramState.h"
 #include "logging/Clock.h"
 #include "logging/LoggingState.h"
+#include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
@@ -45,6 +48,28 @@ class FreshStateTest : public ::testing::Test {
     temp_.reset();
     temp_.emplace(prefix_);
     dir_ = temp_->Path();
+  }
+
+  // Writes TEST.LOG from the records, loads it as the logbook in use and opens its files.
+  static void WriteLog(const std::vector<LogRecord>& records) {
+    std::string bytes;
+    for (const LogRecord& rec : records) bytes += EncodeRecord(rec);
+    TempDir::Write("TEST.LOG", bytes);
+    Program().logbookName = "TEST";
+    Log().lastLoadedName = "TEST";
+    OpenLogFiles();
+    RebuildIndex(Program().contestMode);
+  }
+
+  static std::string FileBytes(const std::string& name) { return TempDir::Read(name); }
+
+  // The records of a logbook file as they are on disk.
+  static std::vector<LogRecord> FileRecords(const std::string& name) {
+    std::string bytes = FileBytes(name);
+    std::vector<LogRecord> records;
+    for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength)
+      records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
+    return records;
   }
 
   std::filesystem::path dir_;
