@@ -118,37 +118,40 @@ e2e_screen() { _e2e_tmux capture-pane -p -t e2e; }
 # The screen with its colours and attributes as SGR escape sequences.
 e2e_screen_attrs() { _e2e_tmux capture-pane -p -e -t e2e; }
 
+# _e2e_poll TIMEOUT COMMAND... - true as soon as the command succeeds, tried every 0.1 s;
+# false when it has not within TIMEOUT seconds.
+_e2e_poll() {
+  local tries=$(($1 * 10)) i
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+_e2e_screen_has() { e2e_screen | grep -qF -- "$1"; }
+_e2e_screen_lacks() { ! _e2e_screen_has "$1"; }
+
 # e2e_wait_file FILE [TIMEOUT] - waits until FILE exists (seconds, default 10).
 e2e_wait_file() {
   local file=$1 timeout=${2:-10}
-  local tries=$((timeout * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    [ -e "$file" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "timed out after ${timeout}s waiting for the file $file"
+  _e2e_poll "$timeout" test -e "$file" ||
+    e2e_fail "timed out after ${timeout}s waiting for the file $file"
 }
 
 # e2e_wait_for TEXT [TIMEOUT] - waits until TEXT is on the screen (seconds, default 10).
 e2e_wait_for() {
   local text=$1 timeout=${2:-10}
-  local tries=$((timeout * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    if e2e_screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
-  done
-  e2e_fail "timed out after ${timeout}s waiting for: $text"
+  _e2e_poll "$timeout" _e2e_screen_has "$text" ||
+    e2e_fail "timed out after ${timeout}s waiting for: $text"
 }
 
 # e2e_wait_gone TEXT [TIMEOUT] - waits until TEXT has left the screen.
 e2e_wait_gone() {
   local text=$1 timeout=${2:-10}
-  local tries=$((timeout * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
-  done
-  e2e_fail "timed out after ${timeout}s waiting for this to go: $text"
+  _e2e_poll "$timeout" _e2e_screen_lacks "$text" ||
+    e2e_fail "timed out after ${timeout}s waiting for this to go: $text"
 }
 
 # The 14 items of the main menu with the logbook SAMPLE, left column and right column by row.
@@ -169,13 +172,10 @@ e2e_menu_bar_text() {
 }
 
 # e2e_wait_menu_bar TEXT - waits until the main menu's bar stands on the item.
+_e2e_menu_bar_is() { [ "$(e2e_menu_bar_text)" = "$1" ]; }
 e2e_wait_menu_bar() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(e2e_menu_bar_text)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "bar not on \"$1\" but on \"$(e2e_menu_bar_text)\""
+  _e2e_poll 10 _e2e_menu_bar_is "$1" ||
+    e2e_fail "bar not on \"$1\" but on \"$(e2e_menu_bar_text)\""
 }
 
 # e2e_menu_bar_on TEXT - true when the main menu's bar (black on light grey) starts with TEXT;
@@ -185,14 +185,7 @@ e2e_menu_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[30m\e[47m'"$1"; }
 e2e_shell_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[40m '"$1"; }
 
 # e2e_wait_until COMMAND... - waits until the command succeeds (10 seconds).
-e2e_wait_until() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  e2e_fail "timed out waiting until: $*"
-}
+e2e_wait_until() { _e2e_poll 10 "$@" || e2e_fail "timed out waiting until: $*"; }
 
 # The hardware cursor as "ROW COL" (1-based).
 e2e_cursor() {
@@ -200,14 +193,11 @@ e2e_cursor() {
 }
 
 # e2e_wait_cursor ROW COL [TIMEOUT] - waits until the cursor is at the cell.
+_e2e_cursor_at() { [ "$(e2e_cursor)" = "$1 $2" ]; }
 e2e_wait_cursor() {
   local timeout=${3:-10}
-  local tries=$((timeout * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    [ "$(e2e_cursor)" = "$1 $2" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "cursor at $(e2e_cursor), not at $1 $2, after ${timeout}s"
+  _e2e_poll "$timeout" _e2e_cursor_at "$1" "$2" ||
+    e2e_fail "cursor at $(e2e_cursor), not at $1 $2, after ${timeout}s"
 }
 
 # _e2e_input BYTES - writes bytes to the program as if the terminal had sent them.
