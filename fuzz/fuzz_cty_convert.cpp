@@ -18,6 +18,26 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
+// A coordinate field holds a decimal number, right-aligned, or is blank (beyond any real one).
+bool IsCoordinateField(const std::string& field) {
+  const size_t first = field.find_first_not_of(' ');
+  if (first == std::string::npos) return true;
+  size_t i = first;
+  if (field[i] == '-') ++i;
+  size_t digits = 0;
+  bool point = false;
+  for (; i < field.size(); ++i) {
+    if (field[i] >= '0' && field[i] <= '9') {
+      ++digits;
+    } else if (field[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t keyLength = line.key.find_last_not_of(' ') + 1;
     Require(keyLength >= 1 && keyLength <= previousLength, "longest key first");
     previousLength = keyLength;
+    Require(IsCoordinateField(line.latitude) && IsCoordinateField(line.longitude),
+            "coordinates are numbers");
     (void)HeadingBetween(0, 0, DxNumericValue(line.latitude), DxNumericValue(line.longitude));
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "dxdata/PrefixIndex.h"
@@ -48,11 +49,13 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// A position is a finite number: "nan" and "inf" read as numbers but give no place.
 bool ParseDouble(const std::string& text, double& value) {
   std::string t = Trim(text);
   if (!t.empty() && t[0] == '+') t.erase(0, 1);
   auto result = std::from_chars(t.data(), t.data() + t.size(), value);
-  return !t.empty() && result.ec == std::errc() && result.ptr == t.data() + t.size();
+  return !t.empty() && result.ec == std::errc() && result.ptr == t.data() + t.size() &&
+         std::isfinite(value);
 }
 
 // A zone number without leading zeros ("05" -> "5"); other text as it stands.

@@ -133,6 +133,17 @@ TEST(CtyConvertTest, UnreadableRecordsAreCountedAndPassedOver) {
   EXPECT_EQ(ConvertCtyToPrefixLib("").lines, 0);
 }
 
+TEST(CtyConvertTest, APositionThatIsNoNumberMakesTheRecordUnreadable) {
+  CtyConversion c = ConvertCtyToPrefixLib(
+      "Nowhere:  1:  2:  EU:  nan:  1.0:  0.0:  NW:\n NW;\n"
+      "Far Out:  1:  2:  EU:  1.0:  -inf:  0.0:  FO:\n FO;\n"
+      "Fine:  14:  27:  EU:  52.77:  1.47:  0.0:  G:\n G<nan/infinity>;\n");
+  EXPECT_EQ(c.badRecords, 2);
+  ASSERT_EQ(c.lines, 1);
+  EXPECT_EQ(DecodePrefixLine(c.prefixLib).latitude, "52.77");   // the override is passed over
+  EXPECT_EQ(DecodePrefixLine(c.prefixLib).longitude, "-1.47");
+}
+
 TEST(CtyConvertTest, ALineEndInsideAHeaderFieldDoesNotCutTheLine) {
   CtyConversion c =
       ConvertCtyToPrefixLib("Fine:  1\r\n4:  27:  E\tU:  52.77:  1.47:  0.0:  G:\n G;\n");
