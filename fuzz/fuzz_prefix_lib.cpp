@@ -53,7 +53,7 @@ void LookUp(const std::string& call) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char dir[] = "/tmp/fuzz-prefix-XXXXXX";
-  Require(mkdtemp(dir) != nullptr && chdir(dir) == 0, "temporary directory");
+  Require(mkdtemp(dir) != nullptr, "temporary directory");
   g_path = std::string(dir) + "/PREFIX.LIB";
   return 0;
 }
