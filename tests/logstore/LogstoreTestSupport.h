@@ -24,6 +24,7 @@ class LogstoreDirTest : public ::testing::Test {
     dir_ = temp_->Path();
     platform::FileCloseAll();
     Log() = LogStore{};
+    Program() = ProgramState{};
     Program().logbookName = "TEST";
     Program().contestMode = false;
     Program().nameGiven = false;

@@ -10,6 +10,8 @@
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
 #include "screen/Attributes.h"
+#include "screen/FieldEditor.h"
+#include "screen/Mouse.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
 
@@ -27,6 +29,10 @@ class OpenLogbookTest : public LogstoreDirTest {
   void SetUp() override {
     LogstoreDirTest::SetUp();
     hl::Reset();
+    Editor() = FieldEditorState{};
+    Params() = ScreenParams{};
+    Attrs() = ScreenAttributes{};
+    MouseForget();
     Cfg() = Config{};
     Contest() = ContestSettings{};
     Clock() = ClockState{};

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include "core/ProgramState.h"
+#include "logging/Clock.h"
 #include "logstore/LogStore.h"
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
@@ -15,6 +16,7 @@
 #include "screen/Video.h"
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
+#include "setup/ContestSettings.h"
 #include "setup/LoadConfig.h"
 #include "setup/SetupScreen.h"
 #include "support/TempDir.h"
@@ -36,8 +38,11 @@ class SetupScreenTest : public ::testing::Test {
   void SetUp() override {
     ResetScreen();
     Cfg() = Config{};
-    Program().monochrome = false;
-    Log().count = 0;
+    Program() = ProgramState{};
+    Contest() = ContestSettings{};
+    Clock() = ClockState{};
+    Editor() = FieldEditorState{};
+    Log() = LogStore{};
   }
   void TearDown() override {
     Cfg() = Config{};
