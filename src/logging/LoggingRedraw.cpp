@@ -64,19 +64,19 @@ void ClearEntry() {
   state.startSet = false;
   state.timeOnText.clear();
   state.timeOffText.clear();
-  entry.callsign = FitField("", 12);
-  entry.name = FitField("", 10);
-  entry.city = FitField("", 15);
-  entry.state = FitField("", 3);
-  entry.country = FitField("", 20);
-  entry.custom = FitField("", 12);
-  entry.qslStatus = FitField("", 1);
-  entry.info = FitField("", 36);
+  entry.callsign = FitField("", kCallsign.width);
+  entry.name = FitField("", kName.width);
+  entry.city = FitField("", kCity.width);
+  entry.state = FitField("", kState.width);
+  entry.country = FitField("", kCountry.width);
+  entry.custom = FitField("", kCustom.width);
+  entry.qslStatus = FitField("", kQslStatus.width);
+  entry.info = FitField("", kInfo.width);
   entry.notepad = 0;
   if (Program().contestMode) {
-    entry.info = FitField(Contest().name, 36);
-    entry.reportSent = FitField(Contest().reportSent, 10);
-    entry.reportRcvd = FitField(Contest().reportRcvd, 10);
+    entry.info = FitField(Contest().name, kInfo.width);
+    entry.reportSent = FitField(Contest().reportSent, kReportSent.width);
+    entry.reportRcvd = FitField(Contest().reportRcvd, kReportRcvd.width);
   }
 }
 
