@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "radio/RadioState.h"
+#include "review/Sort.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
@@ -218,12 +219,14 @@ bool CarryOutItem(int col, int row) {
   }
   switch (row) {
     case 7: OpenOrLoad(false); break;
+    case 9:
+      if (!Program().contestMode) SortLogbook();
+      break;
     case 13: ToggleContestMode(); break;
     case 15: ShellMenu(); break;
     case 17: LoadConfig(false); break;
     case 19: return !ConfirmExit();
-    // Row 9 (sort, or the dupe sheet in contest mode), row 11 (search): not part of this
-    // program yet.
+    // Row 9 in contest mode (the dupe sheet), row 11 (search): not part of this program yet.
     default: break;
   }
   return true;

@@ -122,9 +122,11 @@ int32_t RecordOf(int position) {
   return record == 0 ? Log().count + 1 : record;
 }
 
-IndexEntry* IndexFor(int32_t record) {
-  if (record < 1 || record >= static_cast<int32_t>(Log().index.size())) return nullptr;
-  return &Log().index[record];
+// Index entry n describes entry n as shown (in sorted order while the sorted view is on), so
+// it is found by the position, not by the record number.
+IndexEntry* IndexFor(int position) {
+  if (position < 1 || position >= static_cast<int>(Log().index.size())) return nullptr;
+  return &Log().index[position];
 }
 
 void LoadTexts(Visit& v) {
@@ -146,7 +148,7 @@ void ShowTitleLine(const Visit& v, int field) {
 void ShowLegends(const Visit& v) {
   const LogRecord& rec = Working();
   DrawBox(44, 74, 10, 22, 1, Attrs().normal, Attrs().normal, 0);
-  IndexEntry* entry = IndexFor(v.record);
+  IndexEntry* entry = IndexFor(v.position);
   std::string call = entry ? entry->callsign : rec.callsign;
   PrintAt("<Esc> = RETURN to Menu", 11, kLegendCol, Attrs().normal);
   PrintAt("<F1> = SAVE This Entry", 13, kLegendCol, Attrs().normal);
@@ -177,7 +179,7 @@ void ShowEntry(Visit& v) {
   OutputEntry(OutputKind::Screen, shown, true, first);
   PrintAt("EDIT Entry #" + Signed(v.position), 1, 2, Attrs().highlight);
   DrawBox(1, 80, 8, 25, 3, Attrs().normal, Attrs().normal, 0);
-  IndexEntry* entry = IndexFor(v.record);
+  IndexEntry* entry = IndexFor(v.position);
   if (entry && entry->editMark == '*') {
     PrintAt(" This Entry has been DELETED ! ", 25, 20, Attrs().normal);
   } else if (entry && entry->editMark == '+') {
@@ -245,17 +247,17 @@ Leave FieldLoop(Visit& v) {
       AskYesNo("", 14, 66, yes);
       if (yes) {
         v.deletions += 1;
-        if (IndexEntry* entry = IndexFor(v.record)) entry->editMark = '*';
+        if (IndexEntry* entry = IndexFor(v.position)) entry->editMark = '*';
         if (v.deletions == 1) SaveCounter() = 11;
       }
       return Leave::Stay;
     }
     if (InRange(code, kNavF1 - 200)) {   // F3: next QSO with this callsign
-      IndexEntry* entry = IndexFor(v.record);
+      IndexEntry* entry = IndexFor(v.position);
       std::string call = entry ? entry->callsign : FitField(Working().callsign, 12);
       int found = 0;
       for (int p = v.position + 1; p <= count && found == 0; ++p) {
-        IndexEntry* other = IndexFor(RecordOf(p));
+        IndexEntry* other = IndexFor(p);
         if (other && other->callsign == call) found = p;
       }
       if (found) {
@@ -311,7 +313,7 @@ void SaveEntry(Visit& v) {
   std::string end = v.texts[3];
   rec.startTime = DateTimeFromEntryTexts(date, start);
   rec.endTime = DateTimeFromEntryTexts(date, end);
-  if (IndexEntry* entry = IndexFor(v.record)) {
+  if (IndexEntry* entry = IndexFor(v.position)) {
     entry->editMark = '+';
     entry->callsign = FitField(rec.callsign, 12);
     entry->band = band;

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The sort screen and its passes: keys from the logbook file, the heap sort, the sort index
+// file and the log index in sorted order, then the offer of a permanent save.
+#include "review/Sort.h"
+
+#include <cmath>
+
+#include "core/ProgramState.h"
+#include "logging/Clock.h"
+#include "logstore/DateTime.h"
+#include "logstore/LogStore.h"
+#include "logstore/LogbookFrame.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Sound.h"
+#include "review/FieldMenu.h"
+#include "screen/Attributes.h"
+#include "screen/Boxes.h"
+#include "screen/Choosers.h"
+#include "screen/Video.h"
+
+namespace {
+
+constexpr int kSortIndexRecordLength = 2;
+constexpr int kProgressRow = 13;
+constexpr int kElapsedRow = 24;
+constexpr int kElapsedCol = 72;
+constexpr int kMaxCount = 32767;          // the signed 16-bit QSO count
+constexpr int kIndexEntryBytes = 16;      // the memory figure counts index entries
+constexpr double kSecondsPerDay = 86400;
+
+// Free memory as the load check counts it: room for the QSOs still under the 16-bit count.
+int64_t FreeMemoryBytes() {
+  return static_cast<int64_t>(kMaxCount - Log().count) * kIndexEntryBytes;
+}
+
+void ShowElapsed(SortProgress& progress) {
+  double elapsed = std::max(0.0, LocalNowDateTime() - progress.start);
+  auto second = static_cast<int64_t>(std::floor(elapsed * kSecondsPerDay));
+  if (second == progress.lastSecond) return;
+  progress.lastSecond = second;
+  PrintAt(FormatDateTime(elapsed, "h:mm:ss"), kElapsedRow, kElapsedCol, Attrs().normal);
+}
+
+void PutSortNumber(std::string& bytes, int position, int16_t number) {
+  const auto value = static_cast<uint16_t>(number);
+  bytes[static_cast<size_t>(position - 1) * kSortIndexRecordLength] = static_cast<char>(value & 0xFF);
+  bytes[static_cast<size_t>(position - 1) * kSortIndexRecordLength + 1] = static_cast<char>(value >> 8);
+}
+
+void DrawSortScreen(const std::string& name) {
+  const ScreenAttributes& a = Attrs();
+  LogbookFrame(true);
+  const std::string title = "SORTING by " + name;
+  PrintAt(title, 9, 41 - static_cast<int>(title.size()) / 2, a.blinkNormal);
+  DrawBox(55, 80, 23, 25, 3, a.normal, a.normal, 0);
+  PrintAt("Elapsed Time =", kElapsedRow, 57, a.normal);
+}
+
+}  // namespace
+
+void ShowSortProgress(SortProgress& progress, int current) {
+  if (!progress.shown || current == progress.lastCurrent) return;
+  progress.lastCurrent = current;
+  ShowProgress(1, progress.count, current, kProgressRow, progress.firstCall);
+  ShowElapsed(progress);
+}
+
+void SortEntries(int kind, const std::string& name, SortProgress& progress) {
+  LogStore& log = Log();
+  const int count = log.count;
+  if (!(count * 0.2 < static_cast<double>(FreeMemoryBytes() / 10)))
+    throw platform::ProgramError(platform::kErrOutOfMemory);
+  std::string bytes;
+  if (ReadLogBytes(bytes) < count) throw platform::ProgramError(platform::kErrDeviceIo);
+  progress.count = count;
+
+  log.index.clear();
+  std::vector<int16_t> numbers(count + 1, 0);
+  {
+    std::vector<SortKeyText> keys(count + 1);
+    for (int i = 1; i <= count; ++i) {
+      ShowSortProgress(progress, i / 6);
+      keys[i] = SortKeyOfBytes(kind, bytes.data() + static_cast<size_t>(i - 1) * kRecordLength);
+      numbers[i] = static_cast<int16_t>(i);
+    }
+    HeapSort(keys, numbers, count, progress);
+  }
+
+  // The index pass: the sort index file and the log index in sorted order.
+  log.index.assign(count + 1, IndexEntry{});
+  std::string sortBytes(static_cast<size_t>(count) * kSortIndexRecordLength, '\0');
+  for (int g = 1; g <= count; ++g) {
+    const size_t at = static_cast<size_t>(numbers[g] - 1) * kRecordLength;
+    PutSortNumber(sortBytes, g, numbers[g]);
+    log.index[g].callsign.assign(bytes, at + kCallsign.offset, kCallsign.width);
+    ShowSortProgress(progress, g);
+  }
+  // A whole new file, so a longer index of an earlier sort leaves nothing behind.
+  platform::FileClose(kSortChannel);
+  platform::ReplaceFileAtomically(LogFileName(".IDX"), sortBytes);
+  platform::FileOpen(kSortChannel, LogFileName(".IDX"), platform::FileMode::Random,
+                     kSortIndexRecordLength);
+
+  log.sortIndex.assign(numbers.begin() + 1, numbers.end());
+  log.sortFieldName = name;
+  log.sorted = true;
+}
+
+void Sort(int kind, const std::string& name) {
+  if (Log().count < 2) return;
+  bool yes = false;
+  AskYesNo(" Ready", 25, 65, yes);
+  if (!yes) return;
+  SortProgress progress;
+  progress.shown = true;
+  progress.start = LocalNowDateTime();
+  DrawSortScreen(name);
+  SortEntries(kind, name, progress);
+
+  AskYesNo(" Do you want to permanently SAVE this sorted log", 9, 12, yes);
+  if (!yes) return;
+  const std::string message = SaveSortedLog(progress) ? "Sort finished..." : "Could NOT Save File!";
+  platform::Tone(1000, 1);
+  PrintAt(message, 11, 33, Attrs().normal);
+  HitAnyKey(21, 36);
+}
+
+void SortLogbook() {
+  if (Log().count <= 0) return;
+  Program().screen = CurrentScreen::Search;
+  LogbookFrame(true);
+  std::vector<SearchItem> items = FieldMenu(true);
+  if (items.empty()) return;
+  Sort(items[0].kind, items[0].name);
+}
