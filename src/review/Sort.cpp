@@ -50,6 +50,7 @@ void PutSortNumber(std::string& bytes, int position, int16_t number) {
 
 void DrawSortScreen(const std::string& name) {
   const ScreenAttributes& a = Attrs();
+  Clock().boxOn = false;   // the elapsed time stands where the clock would
   LogbookFrame(true);
   const std::string title = "SORTING by " + name;
   PrintAt(title, 9, 41 - static_cast<int>(title.size()) / 2, a.blinkNormal);

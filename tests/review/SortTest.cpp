@@ -249,11 +249,15 @@ TEST_F(SortTest, PermanentSaveRewritesTheLogInSortedOrderFromTheBackup) {
   WriteLog(records);
   TempDir::Write("TEST.LOG", Bytes(records) + Bytes({At("", 0)}) + "tail");   // free slot, tail
   const std::string before = FileBytes("TEST.LOG");
+  Clock().boxOn = true;                  // as the main menu leaves it
   Answer("Y");
   Answer("Y");
+  platform::headless::PushWaitMs(3000);  // the clock would tick over the elapsed time
   LaterEnter();
   Sort(1, "CALLSIGN");
   EXPECT_EQ(Text(11, 33, 16), "Sort finished...");
+  EXPECT_EQ(Text(21, 36, 13), " HIT ANY KEY ");
+  EXPECT_EQ(Text(24, 71, 8), " 0:00:00");
   EXPECT_EQ(FileBytes("TEST.LOG"),
             Bytes({records[1], records[2], records[0], At("", 0)}) + "tail");
   EXPECT_EQ(FileBytes("TEST.BAK"), before);
