@@ -67,11 +67,14 @@ void ShowSortProgress(SortProgress& progress, int current) {
   ShowElapsed(progress);
 }
 
+void CheckSortMemory() {
+  if (!(Log().count * 0.2 < static_cast<double>(FreeMemoryBytes() / 10)))
+    throw platform::ProgramError(platform::kErrOutOfMemory);
+}
+
 void SortEntries(int kind, const std::string& name, SortProgress& progress) {
   LogStore& log = Log();
   const int count = log.count;
-  if (!(count * 0.2 < static_cast<double>(FreeMemoryBytes() / 10)))
-    throw platform::ProgramError(platform::kErrOutOfMemory);
   std::string bytes;
   if (ReadLogBytes(bytes) < count) throw platform::ProgramError(platform::kErrDeviceIo);
   progress.count = count;
@@ -117,6 +120,7 @@ void Sort(int kind, const std::string& name) {
   progress.shown = true;
   progress.start = LocalNowDateTime();
   DrawSortScreen(name);
+  CheckSortMemory();
   SortEntries(kind, name, progress);
 
   AskYesNo(" Do you want to permanently SAVE this sorted log", 9, 12, yes);

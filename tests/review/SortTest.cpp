@@ -285,16 +285,29 @@ TEST_F(SortTest, FailedBackupLeavesTheLogAndKeepsTheSortedView) {
 }
 
 TEST_F(SortTest, MemoryCheckRefusesALogTooLargeForTheWorkArrays) {
-  WriteLog({At("W9ZZ", kDay), At("K1AA", kDay + 1)});
-  // count x 0.2 must stay below (32767 - count) x 16 div 10: 29126 fails, 29125 passes.
-  Log().count = 29126;
-  try {
-    SortBy(1, "CALLSIGN");
-    ADD_FAILURE() << "no error";
-  } catch (const platform::ProgramError& error) {
-    EXPECT_EQ(error.number, platform::kErrOutOfMemory);
+  // count x 0.2 must stay below (32767 - count) x 16 div 10.
+  struct Case { int16_t count; bool fits; };
+  const Case cases[] = {{2, true}, {29125, true}, {29126, false}, {32766, false}};
+  for (const Case& c : cases) {
+    Log().count = c.count;
+    if (c.fits) {
+      EXPECT_NO_THROW(CheckSortMemory()) << c.count;
+      continue;
+    }
+    try {
+      CheckSortMemory();
+      ADD_FAILURE() << "no error for " << c.count;
+    } catch (const platform::ProgramError& error) {
+      EXPECT_EQ(error.number, platform::kErrOutOfMemory);
+    }
   }
-  EXPECT_EQ(Log().index.size(), 3u);   // the log index is kept
+  // Through the screen the error comes before the log index is touched.
+  WriteLog({At("W9ZZ", kDay), At("K1AA", kDay + 1)});
+  Log().count = 29126;
+  Answer("Y");
+  EXPECT_THROW(Sort(1, "CALLSIGN"), platform::ProgramError);
+  EXPECT_EQ(Log().index.size(), 3u);
+  EXPECT_FALSE(Log().sorted);
 }
 
 TEST_F(SortTest, QuickViewShowsTheSortedOrder) {
