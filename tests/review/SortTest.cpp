@@ -320,6 +320,20 @@ TEST_F(SortTest, QuickViewShowsTheSortedOrder) {
   EXPECT_EQ(RightTrim(Text(4, 16, 11)), "W9ZZ");
 }
 
+TEST_F(SortTest, QsoLoggedAfterTheSortComesLastInTheSortedView) {
+  WriteLog({At("W9ZZ", kDay), At("K1AA", kDay + 1), At("N5MM", kDay + 2)});
+  SortBy(1, "CALLSIGN");
+  Log().buffers[kEntryBuffer] = At("AA1B", kDay + 3);
+  AppendQso(' ', "CW");
+  EXPECT_EQ(FileCalls(), (std::vector<std::string>{"W9ZZ", "K1AA", "N5MM", "AA1B"}));
+  EXPECT_EQ(FileBytes("TEST.IDX").size(), 6u);   // beyond the index: the entry's own number
+  EXPECT_EQ(RecordNumberFor(4), 4);
+  LaterEsc();
+  QuickView();
+  EXPECT_EQ(RightTrim(Text(2, 16, 11)), "K1AA");
+  EXPECT_EQ(RightTrim(Text(5, 16, 11)), "AA1B");
+}
+
 TEST_F(SortTest, DeletingInTheSortedViewDropsTheRecordShown) {
   WriteLog({At("W9ZZ", kDay), At("K1AA", kDay + 1), At("N5MM", kDay + 2), At("AA1B", kDay + 3)});
   SortBy(1, "CALLSIGN");   // AA1B, K1AA, N5MM, W9ZZ: entry 2 is record 2, entry 3 record 3
