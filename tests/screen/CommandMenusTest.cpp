@@ -63,7 +63,7 @@ TEST_F(CommandMenusTest, CtrlMenuRunsTheShellPrograms) {
     CtrlCommandMenu(request);
     EXPECT_EQ(request, -1) << c.letter;
     ASSERT_EQ(hl::ShellCommands().size(), 1u) << c.letter;
-    EXPECT_NE(hl::ShellCommands()[0].find(c.command), std::string::npos) << c.letter;
+    EXPECT_EQ(hl::ShellCommands()[0], c.command) << c.letter;
     EXPECT_FALSE(Radio().panelDue) << "no radio configured";
   }
 }
