@@ -49,6 +49,7 @@ class ContestPrintTest : public LoggingTest {
     Contest().printerOn = true;
     Contest().serialNumber = 7;
     Contest().multiplierInUse = true;
+    Contest().name = "CQ WW DX CONTEST";
     LogRecord& entry = Log().buffers[kEntryBuffer];
     entry.frequency = FitField("14.025", 9);
     entry.mode = FitField("CW", 4);
@@ -74,7 +75,7 @@ TEST_F(ContestPrintTest, EachSavedQsoPrintsItsLineWithItsSerialNumber) {
   EXPECT_EQ(records[0].name, FitField("007", 10));
   EXPECT_EQ(records[1].name, FitField("008", 10));
   EXPECT_EQ(records[0].city, FitField("ema", 15));
-  EXPECT_EQ(records[0].info, FitField(Contest().name, 36));
+  EXPECT_EQ(records[0].info, FitField("CQ WW DX CONTEST", 36));
   EXPECT_EQ(Contest().serialNumber, 9);
   EXPECT_EQ(hl::PrinterOutput(),
             "1200 14.0/CW  W1XYZ       599-WPA 7     599-ema" + std::string(15, ' ') + "\r\n" +
