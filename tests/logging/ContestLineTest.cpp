@@ -102,6 +102,28 @@ TEST_F(ContestPrintTest, PrinterFaultAsksAgainUntilTheAnswerIsNo) {
   EXPECT_EQ(hl::Text(6, 60, 14), "Printer is OFF");
 }
 
+// The question stands at row 10, column 27; answered yes once the printer is back on line,
+// the line is printed and printer-on logging stays on.
+TEST_F(ContestPrintTest, PrinterOkAnsweredYesPrintsTheLineOnceThePrinterIsBack) {
+  hl::SetPrinterFailsFor(1);
+  LogStation("w1xyz", "ema");
+  EXPECT_THROW(LoggingScreen(), hl::ScriptExhausted);   // waiting for the answer
+  EXPECT_EQ(hl::Text(10, 27, 11), " Printer OK");
+  EXPECT_EQ(hl::PrinterOutput(), "");
+
+  SetUp();
+  hl::SetPrinterFailsFor(1);
+  LogStation("w1xyz", "ema");
+  hl::PushWaitMs(100);
+  hl::PushText("y");
+  hl::PushWaitMs(400);
+  hl::PushEsc();
+  LoggingScreen();
+  EXPECT_TRUE(Contest().printerOn);
+  EXPECT_EQ(hl::PrinterOutput(),
+            "1200 14.0/CW  W1XYZ       599-WPA 7     599-ema" + std::string(15, ' ') + "\r\n");
+}
+
 TEST_F(ContestPrintTest, F2SwitchesPrinterOnLogging) {
   hl::PushExtended(platform::kScanF1 + 1);
   hl::PushEsc();
