@@ -87,6 +87,14 @@ TEST_F(DxInfoTest, UncertainEntryConfirmedWithYes) {
   EXPECT_EQ(Country(), Pad("European Turkey", 20));
 }
 
+TEST_F(DxInfoTest, UncertainEntryAsksCorrectDxccUnderThePanel) {
+  InstallPrefixLib(SmallPrefixLib());
+  SetEntry("TA1ABC");
+  EXPECT_THROW(DxInfo(), platform::headless::ScriptExhausted);   // waiting for the answer
+  EXPECT_EQ(Text(18, 52, 20), "Correct DXCC (Y/N)? ");
+  EXPECT_EQ(Text(13, 52, 22), "DXCC Prefix = *TA1    ");
+}
+
 TEST_F(DxInfoTest, UncertainEntryRefusedShowsTheNextMatch) {
   InstallPrefixLib(SmallPrefixLib());
   SetEntry("TA1ABC");
