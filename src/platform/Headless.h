@@ -78,9 +78,11 @@ std::string RowText(int row);
 std::string Text(int row, int col, int length);
 uint8_t AttrAt(int row, int col);
 
-// Printer output collected when no LOGWBL_PRINTER is set, and a switch to make it fail.
+// Printer output collected when no LOGWBL_PRINTER is set, and switches to make it fail:
+// always, or only the next few opens (a printer that comes back on line).
 const std::string& PrinterOutput();
 void SetPrinterFails(bool fails);
+void SetPrinterFailsFor(int opens);
 
 // Commands given to RunShellCommand (not run), with the status to answer.
 const std::vector<std::string>& ShellCommands();

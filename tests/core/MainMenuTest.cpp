@@ -66,6 +66,23 @@ TEST_F(MainMenuTest, DrawsTheFourteenItemsInTheirBoxes) {
   EXPECT_FALSE(ToneSounded(1500, 1)) << "a named logbook shows no title screen";
 }
 
+// The quick-view item names the logbook by the last 8 characters of its name.
+TEST_F(MainMenuTest, QuickViewItemShowsTheLastEightCharactersOfALongName) {
+  struct NameCase { const char* tail; const char* item; };
+  const NameCase cases[] = {
+      {"CONTEST2026", "QUICK VIEW entries in TEST2026"},
+      {"LOGS/FIELDDAY", "QUICK VIEW entries in FIELDDAY"},
+      {"AB", "QUICK VIEW entries in AB"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.tail);
+    std::filesystem::create_directory("LOGS");
+    Write(std::string(c.tail) + ".LOG", "");
+    RunUntilScriptEnds(c.tail);
+    EXPECT_EQ(platform::headless::Text(9, 2, 37), FitField(c.item, 35) + "  ");
+  }
+}
+
 TEST_F(MainMenuTest, KeysMoveTheBarAndOtherKeysShowTheHint) {
   Type("x");
   Down();    // 3,17

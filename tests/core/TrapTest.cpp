@@ -69,7 +69,17 @@ TEST_F(TrapTest, ErrorInEveryDrawingOfTheMenuEndsTheLoop) {
   ASSERT_TRUE(StartUp("MYLOG"));
   Log().sorted = true;
   std::filesystem::create_directory("MYLOG.IDX");
-  EXPECT_THROW(MainMenuLoop(), platform::ProgramError);
+  platform::headless::ClearTones();
+  try {
+    MainMenuLoop();
+    FAIL() << "the loop did not end with the error";
+  } catch (const platform::ProgramError& e) {
+    EXPECT_EQ(e.number, 75);   // path/file access error: a directory where the file should be
+  }
+  EXPECT_EQ(At(25, 3, 15), "\xB5" "Error Code 75\xC6");
+  int messageTones = 0;
+  for (const auto& tone : platform::headless::Tones()) messageTones += tone.hertz == 100;
+  EXPECT_EQ(messageTones, 1) << "the message is shown once";
 }
 
 TEST_F(TrapTest, BeforeTheTrapIsArmedAnErrorEndsTheLoop) {

@@ -41,8 +41,7 @@ TEST_F(BeamHeadingTest, HeadingsFromTheDefaultPosition) {
 TEST_F(BeamHeadingTest, OwnPositionComesFromTheConfiguredTexts) {
   Cfg().latitudeText = " 51.5";
   Cfg().longitudeText = "-0.1 W";     // the leading number counts
-  EXPECT_EQ(BeamHeading(37.7f, -98.5f), HeadingBetween(51.5f, -0.1f, 37.7f, -98.5f));
-  EXPECT_EQ(BeamHeading(37.7f, -98.5f), 301);
+  EXPECT_EQ(BeamHeading(37.7f, -98.5f), 301);     // London to Kansas
   Cfg().latitudeText = "";            // no number: the equator and Greenwich
   Cfg().longitudeText = "abc";
   EXPECT_EQ(BeamHeading(10.0f, 0.0f), 0);

@@ -87,6 +87,14 @@ TEST_F(DxInfoTest, UncertainEntryConfirmedWithYes) {
   EXPECT_EQ(Country(), Pad("European Turkey", 20));
 }
 
+TEST_F(DxInfoTest, UncertainEntryAsksCorrectDxccUnderThePanel) {
+  InstallPrefixLib(SmallPrefixLib());
+  SetEntry("TA1ABC");
+  EXPECT_THROW(DxInfo(), platform::headless::ScriptExhausted);   // waiting for the answer
+  EXPECT_EQ(Text(18, 52, 20), "Correct DXCC (Y/N)? ");
+  EXPECT_EQ(Text(13, 52, 22), "DXCC Prefix = *TA1    ");
+}
+
 TEST_F(DxInfoTest, UncertainEntryRefusedShowsTheNextMatch) {
   InstallPrefixLib(SmallPrefixLib());
   SetEntry("TA1ABC");
@@ -240,14 +248,31 @@ TEST_F(DxInfoTest, MissingStatesFileGoesToTheErrorTrap) {
 
 namespace {
 
+// The cells outside the DX panel (rows 11 to 18, columns 50 to 80) and the COUNTRY field
+// (row 10, columns 13 to 32) that differ between two screens, as "row,col" texts.
+std::vector<std::string> ChangesOutsideThePanel(const std::vector<std::string>& before) {
+  std::vector<std::string> changes;
+  for (int row = 1; row <= 25; ++row) {
+    std::string now = RowText(row);
+    for (int col = 1; col <= 80; ++col) {
+      bool panel = row >= 11 && row <= 18 && col >= 50;
+      bool country = row == 10 && col >= 13 && col <= 32;
+      if (!panel && !country && now[col - 1] != before[row - 1][col - 1])
+        changes.push_back(std::to_string(row) + "," + std::to_string(col));
+    }
+  }
+  return changes;
+}
+
 // A prefix file of arbitrary bytes: the panel may show rubbish, but the lookup ends and the
-// screen stays whole.
+// screen stays whole: nothing outside the panel and the COUNTRY field is written.
 TEST_F(DxInfoTest, ArbitraryPrefixFileNeverBreaksTheLookup) {
   std::mt19937 random(7);
   for (int round = 0; round < 50; ++round) {
     std::string bytes;
     for (int line = 0; line < 20; ++line) {
-      std::string text = (line % 2 == 0) ? "J" : "";
+      // Every other line is keyed for the call, so its rubbish reaches the panel.
+      std::string text = (line % 2 == 0) ? "JA   " : "";
       int length = static_cast<int>(random() % 100);
       for (int i = 0; i < length; ++i) text += static_cast<char>(random() % 256);
       bytes += text + "\r\n";
@@ -255,7 +280,13 @@ TEST_F(DxInfoTest, ArbitraryPrefixFileNeverBreaksTheLookup) {
     InstallPrefixLib(bytes);
     SetEntry("JA1ABC");
     for (int i = 0; i < 20; ++i) platform::headless::PushText("N");
+    std::vector<std::string> before;
+    for (int row = 1; row <= 25; ++row) {
+      PrintAt(std::string(80, static_cast<char>('a' + row)), row, 1, 7);
+      before.push_back(RowText(row));
+    }
     EXPECT_NO_THROW(DxInfo()) << round;
+    EXPECT_EQ(ChangesOutsideThePanel(before), std::vector<std::string>()) << round;
   }
 }
 

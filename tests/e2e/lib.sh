@@ -200,6 +200,22 @@ e2e_wait_cursor() {
     e2e_fail "cursor at $(e2e_cursor), not at $1 $2, after ${timeout}s"
 }
 
+# e2e_key_to ROW COL KEYS... - sends the keys (tmux key names) and waits until the cursor is
+# at the cell: the next key then reaches the field the test means, not one the program is
+# still moving away from.
+e2e_key_to() {
+  local row=$1 col=$2
+  shift 2
+  e2e_send "$@"
+  e2e_wait_cursor "$row" "$col"
+}
+
+# e2e_type_to ROW COL TEXT - types the text literally and waits until the cursor is at the cell.
+e2e_type_to() {
+  e2e_send_text "$3"
+  e2e_wait_cursor "$1" "$2"
+}
+
 # _e2e_input BYTES - writes bytes to the program as if the terminal had sent them.
 _e2e_input() {
   local hex
@@ -227,6 +243,8 @@ e2e_click() {
 # e2e_mouse_move COL ROW - pointer motion without a button.
 e2e_mouse_move() { _e2e_input $'\e'"[<35;$1;$2M"; }
 
+_e2e_pane_dead() { [ "$(_e2e_tmux display-message -p -t e2e '#{pane_dead}')" = 1 ]; }
+
 # e2e_wait_exit [TIMEOUT] - waits until the program has ended; its exit status is left in
 # E2E_EXIT_STATUS (128 + N when signal N ended it).
 e2e_wait_exit() {
@@ -236,10 +254,7 @@ e2e_wait_exit() {
     if [ -s "$E2E_STATUS_FILE" ]; then
       E2E_EXIT_STATUS=$(cat "$E2E_STATUS_FILE")
       # and the pane has shown everything the program wrote
-      for ((i = 0; i < 20; i++)); do
-        [ "$(_e2e_tmux display-message -p -t e2e '#{pane_dead}')" = 1 ] && break
-        sleep 0.1
-      done
+      _e2e_poll 5 _e2e_pane_dead || e2e_fail "the program ended but its pane did not close"
       return 0
     fi
     sleep 0.1
@@ -252,10 +267,12 @@ e2e_wait_exit() {
 e2e_exit_with_yes() {
   local pid
   pid=$(e2e_pid)
+  # The end must come from the answer: the program is still running when it is given.
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || e2e_fail "the program was not running before Y"
+  [ -s "$E2E_STATUS_FILE" ] && e2e_fail "the program had ended before Y"
   e2e_send Y
   e2e_wait_exit
   [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
-  kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
   return 0
 }
 
@@ -268,6 +285,12 @@ e2e_pid() {
   local shell
   shell=$(_e2e_tmux display-message -p -t e2e '#{pane_pid}')
   awk '{print $1}' "/proc/$shell/task/$shell/children" 2>/dev/null
+}
+
+# e2e_skip MSG - ends the test as skipped (ctest counts exit status 77 as a skip).
+e2e_skip() {
+  echo "SKIP: $*"
+  exit 77
 }
 
 # e2e_fail MSG - ends the test as failed, with the screen.

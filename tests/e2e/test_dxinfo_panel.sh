@@ -10,7 +10,8 @@ e2e_start_at_main_menu "$dir"
 e2e_screen | grep -qF "NOT FOUND" && e2e_fail "PREFIX.LIB was not found"
 e2e_open_logging
 
-e2e_send_text "JA1ABC"
+e2e_wait_cursor 2 14
+e2e_type_to 2 20 "JA1ABC"
 e2e_send F5
 e2e_wait_for "DX INFO (JA1ABC)"
 for text in "DXCC Prefix = JA" "Country = Japan (AS)" "CQ Zone = 25" "ITU Zone = 45" \
@@ -28,9 +29,10 @@ country=$(dd if="$dir/SAMPLE.LOG" bs=1 skip=40 count=20 2>/dev/null)
 
 # A station in a state: the state's own heading and comment replace the country's.
 e2e_wait_for "COUNTRY -►    "
-e2e_send_text "W3ABC"
-e2e_send M-a
-e2e_send_text "PA"
+e2e_wait_cursor 2 14
+e2e_type_to 2 19 "W3ABC"
+e2e_key_to 9 11 M-a          # the hot letter of STATE
+e2e_type_to 9 13 "PA"
 e2e_send F5
 e2e_wait_for "DX INFO (W3ABC)"
 e2e_wait_for "State = PA"

@@ -21,7 +21,8 @@ PY
 e2e_start_at_main_menu "$dir"
 e2e_open_logging
 
-e2e_send_text "w1xyz"
+e2e_wait_cursor 2 14
+e2e_type_to 2 19 "w1xyz"
 e2e_send Enter
 e2e_wait_for " QSO'd before! "
 e2e_wait_for "DATE: 03-05-25"
@@ -33,9 +34,9 @@ e2e_wait_for "NAME -"$'\xe2\x96\xba'"BOB"
 e2e_wait_for "Exchanged"
 
 # Another station: the box goes away.
-e2e_send Up
-e2e_send_text "ve3abc"
-e2e_send Enter
+e2e_key_to 2 14 Up
+e2e_type_to 2 20 "ve3abc"
+e2e_key_to 4 17 Enter
 e2e_wait_gone " QSO'd before! "
 e2e_send_text "57"
 e2e_wait_for "REPORT SENT -"$'\xe2\x96\xba'"57"

@@ -10,16 +10,19 @@ e2e_start_at_main_menu "$dir"
 # Automatic entry (the bar starts on it).
 e2e_open_logging
 e2e_wait_for "<F1>  = Save QSO 1"
-e2e_send_text "w1aw"
-e2e_send Enter
+# Each key waits for the cursor in the field it leads to (row and column of the field).
+e2e_type_to 2 18 "w1aw"
+e2e_key_to 4 17 Enter
 e2e_wait_for "Start QSO: "
-e2e_send Up
-e2e_send End
-e2e_send Down Down Down Down Down Down Down
-e2e_send_text "7.025"
-e2e_send Enter
-e2e_send_text "cw"
-e2e_send Enter
+e2e_key_to 2 14 Up
+e2e_key_to 2 18 End
+for field in "4 17" "5 17" "7 10" "8 10" "9 11" "10 13" "12 15"; do
+  e2e_key_to $field Down
+done
+e2e_type_to 12 20 "7.025"
+e2e_key_to 13 10 Enter
+e2e_type_to 13 12 "cw"
+e2e_key_to 14 17 Enter
 e2e_send F1
 e2e_wait_for "Logged @ "
 e2e_wait_for "<F1>  = Save QSO 2"
@@ -30,22 +33,29 @@ e2e_wait_for "MAIN MENU"
 # Manual entry.
 e2e_send Down Enter
 e2e_wait_for "MANUAL ENTRY"
-e2e_send_text "k1abc"
-e2e_send Enter Enter Enter
-e2e_send_text "Ann"
-e2e_send Enter Enter Enter Enter
-e2e_send BSpace
-e2e_send_text "14.025"
-e2e_send Enter
-e2e_send_text "usb"
-e2e_send Enter Enter Enter Enter Enter
-e2e_wait_for " DATE -"
-e2e_send_text "121926"
-e2e_send Enter
-e2e_send_text "2130"
-e2e_send Enter
-e2e_send_text "2145"
-e2e_send Enter
+e2e_wait_cursor 2 14
+e2e_type_to 2 19 "k1abc"
+for field in "4 17" "5 17" "7 10"; do
+  e2e_key_to $field Enter
+done
+e2e_type_to 7 13 "Ann"
+for field in "8 10" "9 11" "10 13" "12 15"; do
+  e2e_key_to $field Enter
+done
+e2e_key_to 12 15 BSpace
+e2e_type_to 12 21 "14.025"
+e2e_key_to 13 10 Enter
+e2e_type_to 13 13 "usb"
+for field in "14 17" "16 11" "17 16" "18 10" "12 35"; do
+  e2e_key_to $field Enter
+done
+e2e_type_to 12 43 "121926"
+e2e_wait_for " DATE -►12-19-26"
+e2e_key_to 13 38 Enter
+e2e_type_to 13 44 "2130"
+e2e_key_to 14 38 Enter
+e2e_type_to 14 44 "2145"
+e2e_key_to 2 14 Enter
 e2e_send F1
 e2e_wait_for "Logged @ 21:30"
 e2e_wait_for "<F1>  = Save QSO 3"
@@ -82,10 +92,7 @@ PY
 
 # Esc puts the bar on EXIT; Enter only once the bar is there (a quick Esc Enter is Alt+Enter).
 e2e_send Escape
-for ((i = 0; i < 100; i++)); do
-  tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e | grep -q $'\e\[30m\e\[47mEXIT from program' && break
-  sleep 0.1
-done
+e2e_wait_menu_bar "EXIT from program"
 e2e_send Enter
 e2e_wait_for "(Y/N)?"
 e2e_send Y

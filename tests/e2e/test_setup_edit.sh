@@ -7,7 +7,8 @@ source "$(dirname "$0")/lib.sh"
 dir=$(e2e_tmpdir)
 e2e_start "$dir"
 e2e_wait_for " LOG-WBL Configuration Setup"
-e2e_send_text "k1abc"
+e2e_wait_cursor 4 15          # editing the callsign
+e2e_type_to 4 20 "k1abc"
 e2e_wait_for "Callsign -►K1ABC"
 e2e_send PageDown
 e2e_wait_for "<Page Dn> = SCREEN COLOR: 1"

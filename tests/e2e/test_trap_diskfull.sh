@@ -8,8 +8,7 @@ dir=$(e2e_tmpdir)
 disk="$dir/disk"
 mkdir "$disk"
 if ! mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
-  echo "SKIP: cannot mount a tmpfs here (needs root and mount rights)"
-  exit 0
+  e2e_skip "cannot mount a tmpfs here (needs root and mount rights)"
 fi
 # The program must be gone before the disk can be unmounted.
 cleanup_disk() {

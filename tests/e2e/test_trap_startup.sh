@@ -5,7 +5,7 @@
 # its own (script) so the bytes the terminal receives can be checked in order.
 source "$(dirname "$0")/lib.sh"
 
-command -v script >/dev/null || { echo "SKIP: script (util-linux) is not installed"; exit 0; }
+command -v script >/dev/null || e2e_skip "script (util-linux) is not installed"
 dir=$(e2e_tmpdir)
 e2e_write_default_config "$dir"
 : >"$dir/SAMPLE.LOG"

@@ -28,10 +28,10 @@ TEST_F(LoggingClockTest, UtcIsLocalTimePlusTheConfiguredHours) {
     platform::headless::SetNow(c.local);
     Cfg().utcOffsetDays = c.hours / 24.0;
     EXPECT_EQ(FormatDateTime(UtcNow(), "dd mmm yyyy hh:mm:ss"), c.expected) << c.hours;
-    EXPECT_EQ(FormatDateTime(LocalNowDateTime(), "hh:mm:ss"),
-              FormatDateTime(DateSerial(c.local.year, c.local.month, c.local.day) +
-                                 TimeSerial(c.local.hour, c.local.minute, c.local.second),
-                             "hh:mm:ss"));
+    char local[16];
+    std::snprintf(local, sizeof local, "%02d:%02d:%02d", c.local.hour, c.local.minute,
+                  c.local.second);
+    EXPECT_EQ(FormatDateTime(LocalNowDateTime(), "hh:mm:ss"), local) << "the local clock";
   }
 }
 

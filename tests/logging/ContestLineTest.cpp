@@ -49,6 +49,7 @@ class ContestPrintTest : public LoggingTest {
     Contest().printerOn = true;
     Contest().serialNumber = 7;
     Contest().multiplierInUse = true;
+    Contest().name = "CQ WW DX CONTEST";
     LogRecord& entry = Log().buffers[kEntryBuffer];
     entry.frequency = FitField("14.025", 9);
     entry.mode = FitField("CW", 4);
@@ -74,7 +75,7 @@ TEST_F(ContestPrintTest, EachSavedQsoPrintsItsLineWithItsSerialNumber) {
   EXPECT_EQ(records[0].name, FitField("007", 10));
   EXPECT_EQ(records[1].name, FitField("008", 10));
   EXPECT_EQ(records[0].city, FitField("ema", 15));
-  EXPECT_EQ(records[0].info, FitField(Contest().name, 36));
+  EXPECT_EQ(records[0].info, FitField("CQ WW DX CONTEST", 36));
   EXPECT_EQ(Contest().serialNumber, 9);
   EXPECT_EQ(hl::PrinterOutput(),
             "1200 14.0/CW  W1XYZ       599-WPA 7     599-ema" + std::string(15, ' ') + "\r\n" +
@@ -99,6 +100,28 @@ TEST_F(ContestPrintTest, PrinterFaultAsksAgainUntilTheAnswerIsNo) {
   EXPECT_EQ(LogFileRecords().size(), 1u);    // the QSO itself is saved
   EXPECT_EQ(hl::PrinterOutput(), "");
   EXPECT_EQ(hl::Text(6, 60, 14), "Printer is OFF");
+}
+
+// The question stands at row 10, column 27; answered yes once the printer is back on line,
+// the line is printed and printer-on logging stays on.
+TEST_F(ContestPrintTest, PrinterOkAnsweredYesPrintsTheLineOnceThePrinterIsBack) {
+  hl::SetPrinterFailsFor(1);
+  LogStation("w1xyz", "ema");
+  EXPECT_THROW(LoggingScreen(), hl::ScriptExhausted);   // waiting for the answer
+  EXPECT_EQ(hl::Text(10, 27, 11), " Printer OK");
+  EXPECT_EQ(hl::PrinterOutput(), "");
+
+  SetUp();
+  hl::SetPrinterFailsFor(1);
+  LogStation("w1xyz", "ema");
+  hl::PushWaitMs(100);
+  hl::PushText("y");
+  hl::PushWaitMs(400);
+  hl::PushEsc();
+  LoggingScreen();
+  EXPECT_TRUE(Contest().printerOn);
+  EXPECT_EQ(hl::PrinterOutput(),
+            "1200 14.0/CW  W1XYZ       599-WPA 7     599-ema" + std::string(15, ' ') + "\r\n");
 }
 
 TEST_F(ContestPrintTest, F2SwitchesPrinterOnLogging) {

@@ -168,3 +168,35 @@ TEST_F(DupeScreenTest, AltInContestModeListsPossibles) {
 }
 
 }  // namespace
+
+namespace {
+
+// In contest mode with a multiplier the box shows the earlier QSO's multiplier (the first 10
+// characters of CITY / MULT) where it shows the report sent otherwise.
+TEST_F(DupeScreenTest, ContestBoxShowsTheMultiplierInPlaceOfTheReportSent) {
+  struct BoxCase { bool multiplier; const char* line; };
+  const BoxCase cases[] = {
+      {true, "MULT: OHIOVALLEY"},    // CITY "OHIOVALLEYEAST" cut to 10
+      {false, "SENT: 579       "},
+  };
+  for (const BoxCase& c : cases) {
+    Program().contestMode = true;
+    Contest().separateDupeSheets = false;
+    Contest().multiplierInUse = c.multiplier;
+    LogRecord before = Worked("K1ABC", "", "", DateSerial(2026, 12, 20));
+    before.city = FitField("OHIOVALLEYEAST", 15);
+    WriteLog({before});
+    hl::Reset();
+    Logging() = LoggingState();
+    hl::PushText("k1abc");
+    hl::PushEnter();
+    hl::PushEsc();
+    LoggingScreen();
+    EXPECT_EQ(hl::Text(2, 30, 15), " QSO'd before! ") << c.line;
+    EXPECT_EQ(hl::Text(4, 30, 17), c.line + std::string("\xB3"));   // up to the box side
+    EXPECT_EQ(hl::Text(5, 30, 9), "RCVD: 589") << c.line;
+    platform::FileCloseAll();
+  }
+}
+
+}  // namespace

@@ -160,3 +160,59 @@ TEST_F(EditEarlierTest, ShortLogListsEveryEntryWithTheLastSelected) {
 }
 
 }  // namespace
+
+namespace {
+
+// F4 answered yes during an edit leaves edit mode without writing and brings back the
+// unfinished entry.
+TEST_F(EditEarlierTest, ClearScreenYesDuringAnEditReturnsToTheUnfinishedEntry) {
+  WriteCalls(3);
+  std::string before = FileBytes("TEST.LOG");
+  hl::PushText("dl1abc");
+  F(3);
+  Key(platform::kScanHome);     // entry 1
+  ListEnter();
+  hl::PushText("zz9zz");
+  F(4);
+  hl::PushWaitMs(300);          // the question's pause
+  hl::PushText("Y");
+  hl::PushWaitMs(300);
+  hl::PushEsc();
+  LoggingScreen();
+  EXPECT_EQ(FileBytes("TEST.LOG"), before);
+  EXPECT_FALSE(Logging().editMode);
+  EXPECT_EQ(Log().buffers[kEntryBuffer].callsign, FitField("DL1ABC", 12));
+  EXPECT_EQ(hl::Text(2, 14, 6), "DL1ABC");
+  EXPECT_EQ(hl::Text(3, 63, 16), "AUTOMATIC ENTRY ");
+  EXPECT_EQ(hl::Text(5, 52, 18), "<F1>  = Save QSO 4");
+}
+
+// In contest mode with serial numbers an edited QSO keeps the serial number it was sent, and
+// the next serial number to send stays where it was.
+TEST_F(EditEarlierTest, SavingAnEditedContestQsoLeavesTheSerialNumbersAlone) {
+  std::vector<LogRecord> records;
+  for (int i = 1; i <= 2; ++i) {
+    LogRecord rec = Qso("K" + std::to_string(i) + "AA", "14.025", "CW",
+                        DateSerial(2026, 12, 1) + TimeSerial(10, i, 0));
+    rec.name = FitField("00" + std::to_string(i), 10);   // the serial number sent
+    records.push_back(rec);
+  }
+  WriteLog(records);
+  Program().contestMode = true;
+  Contest().serialNumber = 3;
+  F(3);
+  Key(platform::kScanHome);     // entry 1
+  ListEnter();
+  hl::PushText("w1aw");
+  F(1);
+  hl::PushEsc();
+  LoggingScreen();
+  std::vector<LogRecord> after = LogFileRecords();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0].callsign, FitField("W1AW", 12));
+  EXPECT_EQ(after[0].name, FitField("001", 10));
+  EXPECT_EQ(after[1].name, FitField("002", 10));
+  EXPECT_EQ(Contest().serialNumber, 3);
+}
+
+}  // namespace

@@ -165,6 +165,7 @@ TEST_F(LoggingKeysTest, FrameShowsTitlesKeysAndOperation) {
 
 TEST_F(LoggingKeysTest, ContestFrameShowsOnlyTheContestFields) {
   Program().contestMode = true;
+  Contest().name = "CQ WW DX CONTEST";
   Contest().multiplierInUse = true;
   Program().autoEntry = false;
   hl::PushEsc();
@@ -178,7 +179,7 @@ TEST_F(LoggingKeysTest, ContestFrameShowsOnlyTheContestFields) {
   EXPECT_EQ(hl::Text(6, 60, 14), "Printer is OFF");
   EXPECT_EQ(hl::Text(10, 52, 26), "<Alt> = Check Partial Call");
   EXPECT_EQ(hl::Text(13, 27, 11), " TIME ON -\x10");
-  EXPECT_EQ(RightTrim(Entry().info), Contest().name);
+  EXPECT_EQ(RightTrim(Entry().info), "CQ WW DX CONTEST");
 }
 
 }  // namespace

@@ -134,11 +134,8 @@ TEST_F(LogStoreTest, RebuildIndexClassifiesBandsOnlyInContestMode) {
   Log().sorted = true;
   RebuildIndex(true);
   EXPECT_FALSE(Log().sorted);
-  char band = 0;
-  std::string cls;
-  ClassifyBand(phone.frequency, phone.mode, band, cls);
-  EXPECT_EQ(Log().index[2].band, band);
-  EXPECT_EQ(Log().index[2].modeClass, cls.substr(0, 2));
+  EXPECT_EQ(Log().index[2].band, 'C');              // 7.150 is on 40 metres
+  EXPECT_EQ(Log().index[2].modeClass, "Ph");        // LSB is phone
   EXPECT_EQ(Log().index[1].modeClass, "CW");
   EXPECT_EQ(Log().buffers[kWorkBuffer].callsign, "K1A         ");   // the last record read
   RebuildIndex(false);

@@ -107,7 +107,7 @@ TEST_F(OpenLogbookTest, TypedNamesLoadTheRightFile) {
     EXPECT_EQ(OpenOrLoad(false), 3);
     EXPECT_EQ(Log().lastLoadedName, c.loaded);
     EXPECT_EQ(Log().index[3].callsign, "JA1CCC      ");
-    EXPECT_TRUE(RowHas(14, std::string(" Loading ") + SplitLogbookName(c.loaded).file + "..."));
+    EXPECT_TRUE(RowHas(14, std::string(" Loading ") + c.loaded + ".LOG..."));
     EXPECT_EQ(hl::Text(9, 15, 51), std::string(51, '\xB2'));   // the full progress bar
     EXPECT_TRUE(RowHas(2, "Entries In Log = 3"));
     EXPECT_EQ(hl::Text(25, 59, 22), " 32764 more QSOs \xC6\xCD\xCD\xCD\xCD");
@@ -354,11 +354,8 @@ TEST_F(OpenLogbookTest, ContestModeLoadClassifiesAndEscDoesNotLeave) {
   Program().contestMode = true;
   Program().logbookName = "160CW";
   ASSERT_EQ(OpenOrLoad(true), 2);
-  char band = 0;
-  std::string cls;
-  ClassifyBand(phone.frequency, phone.mode, band, cls);
-  EXPECT_EQ(Log().index[2].band, band);
-  EXPECT_EQ(Log().index[2].modeClass, cls.substr(0, 2));
+  EXPECT_EQ(Log().index[2].band, 'C');              // 7.150 is on 40 metres
+  EXPECT_EQ(Log().index[2].modeClass, "Ph");        // LSB is phone
 
   hl::PushEsc();   // in contest mode Esc only redraws, even with a logbook loaded
   EXPECT_THROW(OpenOrLoad(false), hl::ScriptExhausted);

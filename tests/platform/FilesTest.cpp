@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -103,17 +105,39 @@ TEST_F(FilesTest, ReplaceFileAtomicallyPutsTheNewContentInPlace) {
   EXPECT_EQ(bytes, "new\r\n");
 }
 
+namespace {
+
+// The error number of a rewrite into a read-only directory, 0 when it succeeded. Root writes
+// into read-only directories, so as root the rewrite runs in a child that has given up root.
+int RewriteErrorInReadOnlyDirectory() {
+  auto rewrite = [] {
+    try {
+      ReplaceFileAtomically("RO\\KEEP.CFG", "new");
+      return 0;
+    } catch (const ProgramError& e) {
+      return e.number;
+    }
+  };
+  if (geteuid() != 0) return rewrite();
+  chmod(".", 0777);
+  pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(255);
+    _exit(rewrite());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
 TEST_F(FilesTest, ReplaceFileAtomicallyLeavesTheOldFileWhenItFails) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   mkdir("RO", 0777);
   TempDir::Write("RO/KEEP.CFG", "old");
   chmod("RO", 0555);
-  try {
-    ReplaceFileAtomically("RO\\KEEP.CFG", "new");
-    ADD_FAILURE() << "no error";
-  } catch (const ProgramError& e) {
-    EXPECT_EQ(e.number, kErrPermissionDenied);
-  }
+  EXPECT_EQ(RewriteErrorInReadOnlyDirectory(), kErrPermissionDenied);
   chmod("RO", 0777);
   EXPECT_EQ(TempDir::Read("RO/KEEP.CFG"), "old");
   EXPECT_EQ(FindFiles("RO\\*").size(), 1u);

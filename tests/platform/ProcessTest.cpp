@@ -30,7 +30,7 @@ TEST(ShellQuote, TheShellGivesTheValueBackUnchanged) {
   std::string command = "printf %s " + ShellQuote(value) + " > out.txt";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(TempDir::Read("out.txt"), value);
-  EXPECT_EQ(TempDir::Read("X"), "") << "nothing was run";
+  EXPECT_FALSE(TempDir::Exists("X")) << "nothing was run";
 }
 
 TEST(DataFilePath, EnvironmentDirectoryComesFirst) {

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The compaction rewrites the whole logbook: killed at any moment, it leaves the old file or
-// the new one, never a mix. A child process runs it and is killed at increasing delays.
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// The compaction rewrites the whole logbook: killed at any byte of the rewrite, it leaves the
+// old file; finished, the new one; never a mix. A child process runs it and is killed at
+// exact points spread over the new file's bytes.
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
+#include "ReviewTestSupport.h"
+#include "support/KillPoint.h"
 #include "ReviewTestSupport.h"
 
 namespace {
@@ -35,25 +32,6 @@ class CompactInterruptTest : public ReviewTest {
     return bytes;
   }
 
-  // Runs the compaction in a child, killed after `delayUs` (never when negative); returns
-  // the time the child ran.
-  static std::chrono::microseconds CompactInChild(int delayUs) {
-    auto started = std::chrono::steady_clock::now();
-    pid_t child = fork();
-    if (child == 0) {
-      CompactLog();
-      _exit(0);
-    }
-    if (delayUs >= 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
-      kill(child, SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - started);
-  }
-
   void LoadMarked(const std::vector<LogRecord>& records) {
     SetUp();
     WriteLog(records);
@@ -68,25 +46,24 @@ TEST_F(CompactInterruptTest, KilledRewriteLeavesTheOldOrTheNewLogbook) {
   const std::string oldBytes = Bytes(records);
   const std::string newBytes = Compacted(records, {2, kRecords / 2});
 
-  // A run left to finish gives the new logbook and tells how long a rewrite takes.
-  LoadMarked(records);
-  const auto full = CompactInChild(-1);
-  platform::FileCloseAll();
-  ASSERT_TRUE(FileBytes("TEST.LOG") == newBytes);
-  TearDown();
-
-  // Kills spread over that time: each leaves one of the two files, never a mix.
+  // Killed at any byte of the temporary file, the logbook is the old one.
   constexpr int kKills = 24;
-  for (int i = 0; i < kKills; ++i) {
-    const int delay = static_cast<int>(full.count() * i / kKills);
+  for (uint64_t limit : KillPointsAcross(newBytes.size(), kKills)) {
     LoadMarked(records);
-    CompactInChild(delay);
+    EXPECT_EQ(RunWithKillPoint(limit, [] { CompactLog(); }), KillOutcome::Killed) << limit;
     platform::FileCloseAll();
     const std::string now = FileBytes("TEST.LOG");
-    EXPECT_TRUE(now == oldBytes || now == newBytes)
-        << "a mixed logbook of " << now.size() << " bytes after a kill at " << delay << " us";
+    EXPECT_TRUE(now == oldBytes)
+        << "a logbook of " << now.size() << " bytes after a kill at byte " << limit;
     TearDown();
   }
+
+  // Left to finish, it is the new one.
+  LoadMarked(records);
+  ASSERT_EQ(RunWithKillPoint(kNoKillPoint, [] { CompactLog(); }), KillOutcome::Finished);
+  platform::FileCloseAll();
+  EXPECT_TRUE(FileBytes("TEST.LOG") == newBytes);
+  TearDown();
 }
 
 TEST_F(CompactInterruptTest, CompactionWritesExactlyTheKeptRecordsAndFreeSlots) {

@@ -152,6 +152,22 @@ TEST_F(NotepadTest, NotesThatDoNotExistReadAsBlank) {
   }
 }
 
+// A logbook whose .NOT is missing: the first note creates it, as record 2.
+TEST_F(NotepadTest, FirstNoteCreatesAMissingNotepadFile) {
+  WriteLog(Calls(1));
+  platform::FileClose(kNotepadChannel);
+  std::filesystem::remove("TEST.NOT");
+  int32_t number = 0;
+  platform::headless::PushWaitMs(300);
+  platform::headless::PushText("FIRST NOTE");
+  F1();
+  NotepadWindow(true, number, 2);
+  EXPECT_EQ(number, 2);
+  ASSERT_TRUE(std::filesystem::exists("TEST.NOT"));
+  EXPECT_EQ(std::filesystem::file_size("TEST.NOT"), 2u * kNoteLength);
+  EXPECT_EQ(NoteRecord(2), Note("FIRST NOTE"));
+}
+
 TEST_F(NotepadTest, MissingNotepadFileShowsAnEmptyNote) {
   WriteLog(Calls(1));
   platform::FileClose(kNotepadChannel);

@@ -132,9 +132,14 @@ TEST_F(ViewsTest, F1OffersTheLastShownEntryForEditingAndEndsTheView) {
 
 TEST_F(ViewsTest, EmptyLogReturnsAtOnce) {
   WriteLog({});
+  std::vector<std::string> before;
+  for (int row = 1; row <= 25; ++row) before.push_back(Row(row));
+  Later(platform::kScanF1);   // a key no view of an empty log may read
   QuickView();
   DetailView();
   EXPECT_FALSE(Program().abortFlag);
+  EXPECT_EQ(platform::headless::StepsLeft(), 2u) << "a view waited for a key";   // wait + F1
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(Row(row), before[row - 1]) << "row " << row;
 }
 
 // Six QSOs; QSO `withNote` carries notepad record 2.

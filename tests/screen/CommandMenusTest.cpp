@@ -17,8 +17,9 @@ TEST_F(CommandMenusTest, CtrlMenuDrawsItsLines) {
   int request = 1;
   CtrlCommandMenu(request);
   EXPECT_EQ(request, 5);
-  EXPECT_EQ(hl::Text(11, 50, 31), kTitleRule.substr(0, 7) + " <Ctrl> Commands " +
-                                      kTitleRule.substr(24));
+  // ╞══════ <Ctrl> Commands ══════╡
+  EXPECT_EQ(hl::Text(11, 50, 31),
+            "\xC6\xCD\xCD\xCD\xCD\xCD\xCD <Ctrl> Commands \xCD\xCD\xCD\xCD\xCD\xCD\xB5");
   EXPECT_EQ(hl::AttrAt(11, 50), 0x17);
   const std::string lines[] = {"^D = DOS", "^N = Note Pad", "^P = PacketCluster (tm)",
                                "^R = RIG-WBL", "^S = A-VERY-LONG-PROGRAM-NAM", "^T = TNC Control",
@@ -63,7 +64,7 @@ TEST_F(CommandMenusTest, CtrlMenuRunsTheShellPrograms) {
     CtrlCommandMenu(request);
     EXPECT_EQ(request, -1) << c.letter;
     ASSERT_EQ(hl::ShellCommands().size(), 1u) << c.letter;
-    EXPECT_NE(hl::ShellCommands()[0].find(c.command), std::string::npos) << c.letter;
+    EXPECT_EQ(hl::ShellCommands()[0], c.command) << c.letter;
     EXPECT_FALSE(Radio().panelDue) << "no radio configured";
   }
 }

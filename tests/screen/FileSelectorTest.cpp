@@ -49,7 +49,7 @@ TEST_F(FileSelectorTest, DrawsThePanelAndChoosesTheNameUnderTheBar) {
   EXPECT_EQ(name, "LOG92");
   EXPECT_LT(Editor().FieldNo, 100);
   EXPECT_EQ(hl::Text(1, 4, 24), " Select a Logbook file: ");
-  EXPECT_EQ(hl::Text(1, 62, 6), " " + kUpDownSymbol + " ");
+  EXPECT_EQ(hl::Text(1, 62, 6), " <\x18\x19> ");
   EXPECT_EQ(hl::Text(25, 4, dir_.string().size() + 2), " " + dir_.string() + " ");
   EXPECT_EQ(hl::Text(25, 27, 29), " <F1> = New Disk / Directory ");
   EXPECT_EQ(hl::Text(3, 6, 9), "LOG92.LOG");
@@ -159,7 +159,7 @@ TEST_F(FileSelectorTest, NarrowPanelForMemories) {
   EXPECT_EQ(hl::Text(3, 44, 5), "C.LOG");
   EXPECT_EQ(hl::Text(4, 6, 5), "D.LOG");
   EXPECT_EQ(hl::Text(1, 58, 1), Ch(0xBF));
-  EXPECT_EQ(hl::Text(1, 43, 6), " " + kUpDownSymbol + " ");
+  EXPECT_EQ(hl::Text(1, 43, 6), " <\x18\x19> ");
 }
 
 TEST_F(FileSelectorTest, NewDirectoryOrTheOldOneAgain) {

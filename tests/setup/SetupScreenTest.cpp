@@ -115,7 +115,8 @@ TEST_F(SetupScreenTest, ShowsEverySettingAtItsPlace) {
 TEST_F(SetupScreenTest, EscWritesTheDefaultFileWhenNothingChanged) {
   hl::PushEsc();
   ASSERT_TRUE(RunScreen());
-  EXPECT_EQ(TempDir::Read(kConfigFileName), ConfigFileBytes(Config{}));
+  EXPECT_EQ(TempDir::Read(kConfigFileName),
+            TempDir::Read(LOGWBL_SOURCE_DIR "/tests/setup/fixtures/default-LOG-WBL.CFG"));
 }
 
 TEST_F(SetupScreenTest, TypedValuesAreStoredUpperCaseWhereAsked) {
@@ -293,15 +294,12 @@ TEST_F(SetupScreenTest, MissingOrShortFileOpensTheSetupScreenEvenWhenLoadOnly) {
     hl::PushEsc();
     LoadConfig(true);
     EXPECT_EQ(hl::Text(1, 1, 28), " LOG-WBL Configuration Setup");
-    const Config expected = [&] {
-      Config c;
-      if (shortFile) {
-        c.callsign = "K2ABC";
-        c.logbookName = "LOG1";
-      }
-      return c;
-    }();
-    EXPECT_EQ(TempDir::Read(kConfigFileName), ConfigFileBytes(expected));
+    // The default file, with the short file's first line where it had one.
+    const std::string expected =
+        std::string(shortFile ? "K2ABC,LOG1" : "Q9WBL,SAMPLE") +
+        "\r\n0,0           ,1200\r\n 0 , 7 \r\nmm-dd-yy,0\r\n37.7,-98.5\r\n"
+        "RIG-WBL,DX-WBL %C,-1 \r\nN,8,1\r\n";
+    EXPECT_EQ(TempDir::Read(kConfigFileName), expected);
     std::filesystem::remove(kConfigFileName);
   }
 }

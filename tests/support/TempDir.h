@@ -36,6 +36,7 @@ class TempDir {
   static void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
+  static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
   static std::string Read(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

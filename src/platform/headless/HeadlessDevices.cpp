@@ -21,6 +21,7 @@ struct Devices {
   std::vector<ToneRecord> tones;
   std::string printerOutput;
   bool printerFails = false;
+  int printerFailingOpens = 0;
   bool printerOpen = false;
   bool printerDevice = false;  // LOGWBL_PRINTER is set: the real device is used
   std::vector<std::string> shellCommands;
@@ -66,6 +67,7 @@ uint8_t AttrAt(int row, int col) {
 
 const std::string& PrinterOutput() { return D().printerOutput; }
 void SetPrinterFails(bool fails) { D().printerFails = fails; }
+void SetPrinterFailsFor(int opens) { D().printerFailingOpens = opens; }
 
 const std::vector<std::string>& ShellCommands() { return D().shellCommands; }
 void SetShellStatus(int status) { D().shellStatus = status; }
@@ -86,6 +88,10 @@ void Tone(int hertz, double ticks) {
 
 bool PrinterOpen() {
   if (D().printerFails) return false;
+  if (D().printerFailingOpens > 0) {
+    --D().printerFailingOpens;
+    return false;
+  }
   const char* env = std::getenv("LOGWBL_PRINTER");
   D().printerDevice = env && *env;
   if (D().printerDevice) {
