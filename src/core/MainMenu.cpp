@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
+#include "print/LogbookPrint.h"
 #include "radio/RadioState.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"
@@ -209,9 +210,12 @@ bool CarryOutItem(int col, int row) {
         Program().autoEntry = false;
         LoggingScreen();
         break;
+      case 11:
+        // In contest mode this row hands over to the contest program.
+        if (!Program().contestMode) PrintOrLabels(OutputKind::Printer);
+        break;
+      case 13: PrintOrLabels(OutputKind::QslLabel); break;
       case 19: EditByCallsign(); break;
-      // Row 11 (logbook print or the contest log), row 13 (QSL labels): not part of this
-      // program yet; the menu comes back.
       default: break;
     }
     return true;

@@ -12,6 +12,8 @@
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Keyboard.h"
+#include "print/PageOutput.h"
+#include "print/QslLabels.h"
 #include "review/EditScreen.h"
 #include "review/EntryLayout.h"
 #include "review/Notepad.h"
@@ -236,9 +238,15 @@ void ReadEntry(int position) {
 }
 
 void OutputEntry(OutputKind kind, int& position, bool detailed, bool& first) {
-  // Printed pages and QSL labels are paged by the logbook print and the label output, which
-  // are not part of this program yet; nothing is written for those kinds here.
-  if (kind != OutputKind::Screen) return;
+  if (kind == OutputKind::Printer) {
+    OutputEntryOnPrinter(position, detailed, first);
+    return;
+  }
+  if (kind == OutputKind::QslLabel) {
+    first = false;
+    OutputLabel(position);
+    return;
+  }
   if (detailed) {
     OutputDetailOnScreen(position, first);
   } else {
