@@ -18,6 +18,7 @@
 #include "platform/Sound.h"
 #include "print/LogbookPrint.h"
 #include "radio/RadioState.h"
+#include "review/Search.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
@@ -225,9 +226,9 @@ bool CarryOutItem(int col, int row) {
     case 13: ToggleContestMode(); break;
     case 15: ShellMenu(); break;
     case 17: LoadConfig(false); break;
+    case 11: Search(); break;
     case 19: return !ConfirmExit();
-    // Row 9 (sort, or the dupe sheet in contest mode), row 11 (search): not part of this
-    // program yet.
+    // Row 9 (sort, or the dupe sheet in contest mode): not part of this program yet.
     default: break;
   }
   return true;

@@ -142,7 +142,10 @@ void OutputDetailOnScreen(int& position, bool& first) {
   }
   pg.lineCounter += 4;
   if (pg.headingsWanted) {
-    if (Program().screen != CurrentScreen::Logging) {
+    // The title bar belongs to the main-menu views and the edit screen; the search keeps its
+    // own header line there.
+    CurrentScreen screen = Program().screen;
+    if (screen != CurrentScreen::Logging && screen != CurrentScreen::Search) {
       DetailTitleBar();
       ScreenDeviceLocate(kDetailFirstRow, 1);
     }
