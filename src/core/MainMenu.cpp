@@ -16,7 +16,9 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
+#include "print/LogbookPrint.h"
 #include "radio/RadioState.h"
+#include "review/Search.h"
 #include "review/Sort.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"
@@ -210,9 +212,12 @@ bool CarryOutItem(int col, int row) {
         Program().autoEntry = false;
         LoggingScreen();
         break;
+      case 11:
+        // In contest mode this row hands over to the contest program.
+        if (!Program().contestMode) PrintOrLabels(OutputKind::Printer);
+        break;
+      case 13: PrintOrLabels(OutputKind::QslLabel); break;
       case 19: EditByCallsign(); break;
-      // Row 11 (logbook print or the contest log), row 13 (QSL labels): not part of this
-      // program yet; the menu comes back.
       default: break;
     }
     return true;
@@ -225,8 +230,9 @@ bool CarryOutItem(int col, int row) {
     case 13: ToggleContestMode(); break;
     case 15: ShellMenu(); break;
     case 17: LoadConfig(false); break;
+    case 11: Search(); break;
     case 19: return !ConfirmExit();
-    // Row 9 in contest mode (the dupe sheet), row 11 (search): not part of this program yet.
+    // Row 9 in contest mode (the dupe sheet): not part of this program yet.
     default: break;
   }
   return true;

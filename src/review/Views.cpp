@@ -12,6 +12,8 @@
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Keyboard.h"
+#include "print/PageOutput.h"
+#include "print/QslLabels.h"
 #include "review/EditScreen.h"
 #include "review/EntryLayout.h"
 #include "review/Notepad.h"
@@ -140,7 +142,10 @@ void OutputDetailOnScreen(int& position, bool& first) {
   }
   pg.lineCounter += 4;
   if (pg.headingsWanted) {
-    if (Program().screen != CurrentScreen::Logging) {
+    // The title bar belongs to the main-menu views and the edit screen; the search keeps its
+    // own header line there.
+    CurrentScreen screen = Program().screen;
+    if (screen != CurrentScreen::Logging && screen != CurrentScreen::Search) {
       DetailTitleBar();
       ScreenDeviceLocate(kDetailFirstRow, 1);
     }
@@ -236,9 +241,15 @@ void ReadEntry(int position) {
 }
 
 void OutputEntry(OutputKind kind, int& position, bool detailed, bool& first) {
-  // Printed pages and QSL labels are paged by the logbook print and the label output, which
-  // are not part of this program yet; nothing is written for those kinds here.
-  if (kind != OutputKind::Screen) return;
+  if (kind == OutputKind::Printer) {
+    OutputEntryOnPrinter(position, detailed, first);
+    return;
+  }
+  if (kind == OutputKind::QslLabel) {
+    first = false;
+    OutputLabel(position);
+    return;
+  }
   if (detailed) {
     OutputDetailOnScreen(position, first);
   } else {

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+// The search: the matching rules as a table, disk-file output with its notepad copies
+// (new, appended, overwritten, refused), all logbooks with a damaged one, screen output, and
+// labels with the QSL status update in a sorted view.
+#include <fstream>
+
+#include "print/PrintTestSupport.h"
+#include "review/Search.h"
+
+namespace {
+
+using platform::kScanDown;
+using platform::kScanF1;
+constexpr uint8_t kScanF2 = platform::kScanF1 + 1;
+using platform::kScanUp;
+
+LogRecord Rec(const std::string& call, const std::string& mode, const std::string& state,
+              const std::string& name) {
+  LogRecord rec;
+  rec.callsign = FitField(call, 12);
+  rec.mode = FitField(mode, 4);
+  rec.state = FitField(state, 3);
+  rec.name = FitField(name, 10);
+  rec.startTime = DateSerial(1992, 12, 20) + TimeSerial(14, 0, 0);
+  rec.endTime = rec.startTime;
+  return rec;
+}
+
+std::vector<LogRecord> MixedLog() {
+  return {Rec("Q9ABC", "CW", "PA", "SMITH"), Rec("QQ9X", "SSB", "", "Smith"),
+          Rec("K1AB", "CW", "NY", "JONES"), Rec("Q9ZZ", "SSB", "", "smithers")};
+}
+
+class SearchTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    SearchOpts() = SearchOptions();
+  }
+
+  // Output menu: from "Screen", `moves` Down (negative: Up), with the option keys first.
+  static void ChooseOutput(int moves, const std::vector<uint8_t>& optionKeys = {}) {
+    for (uint8_t key : optionKeys) Slow(key);
+    for (int i = 0; i < moves; ++i) Slow(kScanDown);
+    for (int i = 0; i > moves; --i) Slow(kScanUp);
+    SlowEnter();
+  }
+  static void NameFile(const std::string& name) {
+    SlowText(name);
+    platform::headless::PushEnter();
+  }
+  // Field menu: item 1 of `kind`, then item 2 (`kind2` 0: the same field, one item).
+  static void ChooseFields(int kind, int kind2 = 0) {
+    for (int i = 1; i < kind; ++i) Slow(kScanDown);
+    SlowEnter();
+    if (kind2 != 0) {
+      for (int i = kind; i < kind2; ++i) Slow(kScanDown);
+      for (int i = kind; i > kind2; --i) Slow(kScanUp);
+    }
+    SlowEnter();
+  }
+  static void Pattern(const std::string& text) {
+    SlowText(text);
+    platform::headless::PushEnter();
+  }
+
+  static std::vector<std::string> Calls(const std::vector<LogRecord>& records) {
+    std::vector<std::string> calls;
+    for (const LogRecord& rec : records) calls.push_back(RightTrim(rec.callsign));
+    return calls;
+  }
+};
+
+TEST_F(SearchTest, MatchingRules) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> optionKeys;
+    int kind;
+    std::string pattern;
+    int kind2;
+    std::string pattern2;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {"an empty STATE finds the blank states", {}, 7, "", 0, "", {"QQ9X", "Q9ZZ"}},
+      {"Q9 anywhere in the callsign", {}, 1, "Q9", 0, "", {"Q9ABC", "QQ9X", "Q9ZZ"}},
+      {"capital and small letters told apart", {}, 2, "smith", 0, "", {"Q9ZZ"}},
+      {"capital and small letters alike", {kScanF1}, 2, "smith", 0, "",
+       {"Q9ABC", "QQ9X", "Q9ZZ"}},
+      {"two items: callsign Q9 and mode CW", {}, 1, "Q9", 5, "CW", {"Q9ABC"}},
+      {"two items, the second one empty", {}, 1, "Q9", 7, "", {"QQ9X", "Q9ZZ"}},
+      {"mode is typed in upper case", {}, 5, "cw", 0, "", {"Q9ABC", "K1AB"}},
+      {"a pattern longer than its field", {}, 7, "PAXX", 0, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    WriteLog(MixedLog());
+    ChooseOutput(-1, c.optionKeys);
+    NameFile("OUT");
+    ChooseFields(c.kind, c.kind2);
+    Pattern(c.pattern);
+    if (c.kind2 != 0) Pattern(c.pattern2);
+    SlowText("x");   // the end line
+    Search();
+    EXPECT_EQ(Calls(FileRecords("OUT.LOG")), c.found);
+    std::string endLine = "End of search ( " + std::to_string(c.found.size()) + " entries matched )";
+    EXPECT_EQ(platform::headless::Text(25, 2, static_cast<int>(endLine.size())), endLine);
+    TearDown();
+  }
+}
+
+TEST_F(SearchTest, DiskFileCopiesNotepadsAndAppendsAfterExistingRecords) {
+  auto records = MixedLog();
+  records[0].notepad = 2;
+  std::string note(480, ' ');
+  note.replace(0, 9, "BEAM WEST");
+  std::ofstream("TEST.NOT", std::ios::binary) << std::string(480, 'x') << note;
+  WriteLog(records);
+  // OUT.LOG: ten records, the highest notepad number among them 7.
+  std::vector<LogRecord> existing;
+  for (int n = 1; n <= 10; ++n) {
+    existing.push_back(Rec("OLD" + std::to_string(n), "CW", "", ""));
+    existing.back().notepad = n == 4 ? 7 : (n == 9 ? 3 : 0);
+  }
+  TempDir::Write("OUT.LOG", Bytes(existing));
+
+  ChooseOutput(-1);
+  NameFile("out.log");
+  SlowText("2");
+  ChooseFields(1);
+  Pattern("Q9A");
+  SlowText("x");
+  Search();
+
+  auto out = FileRecords("OUT.LOG");
+  ASSERT_EQ(out.size(), 11u);
+  EXPECT_EQ(RightTrim(out[10].callsign), "Q9ABC");
+  EXPECT_EQ(out[10].notepad, 8);
+  EXPECT_EQ(RightTrim(out[3].callsign), "OLD4");
+  std::string notes = FileBytes("OUT.NOT");
+  ASSERT_EQ(notes.size(), 8u * 480);
+  EXPECT_EQ(notes.substr(7 * 480), note);
+  EXPECT_EQ(platform::headless::Text(25, 2, 36), "End of search ( 11 entries matched )");
+  EXPECT_EQ(FileRecords("TEST.LOG")[0].notepad, 2);   // the logbook searched is unchanged
+}
+
+TEST_F(SearchTest, OverwriteDestroysTheOldFileAfterTheQuestion) {
+  auto records = MixedLog();
+  records[2].notepad = 1;
+  std::ofstream("TEST.NOT", std::ios::binary) << std::string(480, 'n');
+  WriteLog(records);
+  TempDir::Write("OUT.LOG", Bytes({Rec("OLD1", "", "", ""), Rec("OLD2", "", "", "")}));
+  ChooseOutput(-1);
+  NameFile("OUT");
+  SlowText("1");
+  SlowText("Y");
+  ChooseFields(1);
+  Pattern("K1");
+  SlowText("x");
+  Search();
+  auto out = FileRecords("OUT.LOG");
+  EXPECT_EQ(Calls(out), std::vector<std::string>{"K1AB"});
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].notepad, 1);
+  EXPECT_EQ(FileBytes("OUT.NOT"), std::string(480, 'n'));
+
+  // "No" to the question and "3" leave the old file as it was.
+  for (const std::string answer : {"1N", "3"}) {
+    SetUp();
+    WriteLog(MixedLog());
+    TempDir::Write("OUT.LOG", Bytes({Rec("OLD1", "", "", "")}));
+    ChooseOutput(-1);
+    NameFile("OUT");
+    for (char key : answer) SlowText(std::string(1, key));
+    Search();
+    EXPECT_EQ(Calls(FileRecords("OUT.LOG")), std::vector<std::string>{"OLD1"}) << answer;
+    TearDown();
+  }
+}
+
+TEST_F(SearchTest, OutputNamedLikeTheLoadedLogbookIsRefused) {
+  for (const std::string name : {"TEST", "test.log", "Test.xyz"}) {
+    SetUp();
+    WriteLog(MixedLog());
+    std::string before = FileBytes("TEST.LOG");
+    ChooseOutput(-1);
+    NameFile(name);
+    Search();   // back to the menu at once: no field menu is waiting for keys
+    EXPECT_EQ(FileBytes("TEST.LOG"), before) << name;
+    EXPECT_EQ(platform::headless::StepsLeft(), 0u) << name;
+    TearDown();
+  }
+}
+
+TEST_F(SearchTest, AllLogbooksSkipDamagedFilesAndCopyNotesFromEachSource) {
+  auto a = std::vector<LogRecord>{Rec("KA1", "CW", "", ""), Rec("WA1", "CW", "", "")};
+  a[0].notepad = 1;
+  std::string noteA(480, ' ');
+  noteA.replace(0, 6, "FROM A");
+  TempDir::Write("A.LOG", Bytes(a));
+  TempDir::Write("A.NOT", noteA);
+  TempDir::Write("B.LOG", std::string(100, 'x'));   // not a whole number of records
+  auto mine = MixedLog();
+  mine[2].notepad = 1;
+  std::string noteT(480, ' ');
+  noteT.replace(0, 9, "FROM TEST");
+  TempDir::Write("TEST.NOT", noteT);
+  WriteLog(mine);
+
+  ChooseOutput(-1, {kScanF2});
+  NameFile("OUT");
+  ChooseFields(1);
+  Pattern("K");
+  SlowText("x");
+  Search();
+
+  auto out = FileRecords("OUT.LOG");
+  EXPECT_EQ(Calls(out), (std::vector<std::string>{"KA1", "K1AB"}));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].notepad, 1);
+  EXPECT_EQ(out[1].notepad, 2);
+  EXPECT_EQ(FileBytes("OUT.NOT"), noteA + noteT);
+  EXPECT_EQ(platform::headless::Text(25, 43, 37),
+            std::string(11, ' ') + "   ...Hit any key for menu");
+  EXPECT_FALSE(std::filesystem::exists("B.NOT"));
+  EXPECT_EQ(Log().count, 4);   // the loaded logbook's count is back
+  EXPECT_TRUE(SearchOpts().allLogbooks);
+}
+
+TEST_F(SearchTest, ScreenShowsTheHeaderAndTheMatchesInDetail) {
+  WriteLog(MixedLog());
+  ChooseOutput(0);
+  ChooseFields(1);
+  Pattern("Q9");
+  SlowText("x");
+  Search();
+  EXPECT_EQ(RightTrim(Row(1)), " Logbook SEARCH for {Q9} in CALLSIGN Field");
+  EXPECT_EQ(Row(3).substr(0, 10), "NO.  CALL/");
+  EXPECT_EQ(platform::headless::Text(5, 6, 12), "Q9ABC       ");
+  EXPECT_EQ(platform::headless::Text(7, 1, 1), "1");
+  EXPECT_EQ(platform::headless::Text(9, 6, 12), "QQ9X        ");
+  EXPECT_EQ(platform::headless::Text(13, 6, 12), "Q9ZZ        ");
+  EXPECT_EQ(platform::headless::Text(15, 1, 1), "4");
+  EXPECT_EQ(platform::headless::Text(25, 2, 35), "End of search ( 3 entries matched )");
+  EXPECT_EQ(platform::headless::Text(25, 43, 37), "<F1> = Edit   ...Hit any key for menu");
+}
+
+TEST_F(SearchTest, PrinterGetsTheHeaderLineAndThePages) {
+  WriteLog(MixedLog());
+  ChooseOutput(1);
+  ChooseFields(1, 5);
+  Pattern("Q9");
+  Pattern("SSB");
+  SlowText("ZZ");   // the page text
+  platform::headless::PushEnter();
+  SlowText("x");
+  Search();
+  const std::string header =
+      " Logbook SEARCH for {Q9} in CALLSIGN Field AND {SSB} in MODE Field\r\n";
+  ASSERT_GE(Printed().size(), header.size());
+  EXPECT_EQ(Printed().substr(0, header.size()), header);
+  EXPECT_EQ(Printed().substr(header.size(), 43), std::string(39, ' ') + "ZZ\r\n");
+  EXPECT_EQ(Occurrences(Printed(), std::string(80, '\xC4')), 2u);
+  EXPECT_NE(Printed().find("QQ9X"), std::string::npos);
+  EXPECT_EQ(Printed().find("Q9ABC"), std::string::npos);
+}
+
+TEST_F(SearchTest, LabelsUpdateTheRecordsTheyWereReadFromInASortedView) {
+  auto records = MixedLog();
+  records[0].qslStatus = "R";
+  records[2].qslStatus = "R";
+  WriteLog(records);
+  Log().sorted = true;
+  Log().sortIndex = {3, 4, 1, 2};   // K1AB, Q9ZZ, Q9ABC, QQ9X
+  ChooseOutput(2);
+  ChooseFields(2);
+  Pattern("SMITH");                 // entry 3 in the sorted view: record 1
+  Slow(kScanUp);                    // label type 1
+  SlowEnter();
+  SlowText("Y");                    // update the QSL status
+  SlowEnter();                      // keep the bottom line
+  SlowText("x");
+  Search();
+  auto out = FileRecords("TEST.LOG");
+  EXPECT_EQ(out[0].qslStatus, "X");
+  EXPECT_EQ(out[1].qslStatus, " ");
+  EXPECT_EQ(out[2].qslStatus, "R");
+  EXPECT_EQ(out[3].qslStatus, " ");
+  EXPECT_EQ(Printed().substr(0, 36), "------ Confirming QSO With -------\r\n");
+  EXPECT_EQ(Printed().substr(36, 23), "Q9ABC           MODE:CW");
+  EXPECT_TRUE(Log().sorted);
+}
+
+}  // namespace
