@@ -133,9 +133,10 @@ std::string LogModeOf(const std::string& mode, const std::string& submode) {
   const std::string s = Upper(Trim(submode));
   for (const ModeRow& row : kModes)
     if (m == row.mode && s == row.submode) return row.log;
+  // A submode names the mode more closely than its mode does, when it fits.
+  if (!s.empty() && s.size() <= 4) return s;
   for (const ModeRow& row : kModes)
     if (m == row.mode && *row.submode == '\0') return row.log;
-  if (!s.empty() && s.size() <= 4) return s;
   return m.substr(0, 4);
 }
 

@@ -55,10 +55,11 @@ class Reader {
       return file;
     }
     size_t at = 0;
-    if (text_[0] != '<' && !SkipHeader(at, file)) return file;
+    const bool header = text_[0] != '<';
+    if (header && !SkipHeader(at, file)) return file;
     AdifRecord record;
     bool inRecord = false;
-    bool sawTag = false;
+    bool sawTag = header;
     while ((at = text_.find('<', at)) != std::string::npos) {
       Tag tag;
       if (!ReadTag(text_, at, tag)) return Fail(file, at, "a damaged field tag");
