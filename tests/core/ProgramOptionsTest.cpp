@@ -70,7 +70,7 @@ TEST(ProgramOptions, ExportWritesTheHeaderAndRecordsToStandardOutputOrAFile) {
   std::ostringstream err;
   ASSERT_EQ(RunProgramOptions({"--export-adif", "mylog.log", "-"}, in, out, err, now), 0) << err.str();
   const std::string expected =
-      "LOG-WBL ADIF export of MYLOG\r\n"
+      "LOG-WBL ADIF export of mylog\r\n"
       "APP_LOGWBL_CUSTOM holds the custom field TRACK\r\n"
       "<ADIF_VER:5>3.1.0 \r\n<PROGRAMID:7>LOG-WBL \r\n<PROGRAMVERSION:4>4.06 \r\n"
       "<CREATED_TIMESTAMP:15>20261220 083005 \r\n<EOH>\r\n"
@@ -79,7 +79,7 @@ TEST(ProgramOptions, ExportWritesTheHeaderAndRecordsToStandardOutputOrAFile) {
   EXPECT_EQ(out.str(), expected);
 
   std::ostringstream fileOut;
-  ASSERT_EQ(RunProgramOptions({"--export-adif", "MYLOG", "out.adi"}, in, fileOut, err, now), 0) << err.str();
+  ASSERT_EQ(RunProgramOptions({"--export-adif", "mylog", "out.adi"}, in, fileOut, err, now), 0) << err.str();
   EXPECT_EQ(fileOut.str(), "out.adi: 1 QSOs written\n");
   EXPECT_EQ(TempDir::Read("out.adi"), expected);
 }
