@@ -36,3 +36,4 @@ inline const std::string kEnterSymbol = std::string("\x11\xC4\xD9");
 inline const std::string kUpDownSymbol = std::string("<\x18\x19>");
 inline const std::string kTitleRule = std::string("\xC6") + std::string(29, '\xCD') + "\xB5";
 inline const std::string kProgramName = "LOG-WBL";
+inline const std::string kProgramVersion = "4.06";

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: MIT
+// Reading ADI records back into log records and notes, checking them against the logbook,
+// and writing the grown logbook and notepad through temporary files.
+#include "adif/ImportAdif.h"
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
+#include "adif/AdifFields.h"
+#include "adif/AdifReader.h"
+#include "logging/Bands.h"
+#include "logstore/DateTime.h"
+#include "logstore/LogRecord.h"
+#include "logstore/LogbookName.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int kNoteLength = 480;
+constexpr int kNoteLine = 80;
+constexpr int kNoteLines = 6;
+constexpr int32_t kMostQsos = 32766;
+constexpr double kDupeWindow = 2.0 / 1440.0 + 1e-9;   // two minutes, in days
+constexpr int kSerialDigits = 3;
+
+struct Qso {
+  LogRecord rec;
+  std::string note;   // 480 characters, or "" for none
+};
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A field's data as CP437 text, trimmed.
+std::string Value(const AdifRecord& record, const std::string& name) {
+  return Trim(FromAdifText(record.Get(name)));
+}
+
+void Set(LogRecord& rec, const FieldLayout& field, const std::string& value) {
+  SetFieldText(rec, field, value);
+}
+
+// NOTES as a 480-character note: its lines (CR LF, LF or CR end them) broken into lines of
+// 80, the first six kept.
+std::string NoteOf(const std::string& notes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i <= notes.size(); ++i) {
+    const char c = i < notes.size() ? notes[i] : '\n';
+    if (c == '\r' && i + 1 < notes.size() && notes[i + 1] == '\n') continue;
+    if (c == '\r' || c == '\n') {
+      const std::string text = FromAdifText(line);
+      for (size_t at = 0; at == 0 || at < text.size(); at += kNoteLine)
+        lines.push_back(text.substr(at, kNoteLine));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  while (!lines.empty() && RightTrim(lines.back()).empty()) lines.pop_back();
+  if (lines.empty()) return "";
+  std::string note;
+  for (size_t n = 0; n < lines.size() && n < kNoteLines; ++n) note += FitField(lines[n], kNoteLine);
+  return FitField(note, kNoteLength);
+}
+
+std::string PowerOf(const std::string& text) {
+  char* end = nullptr;
+  const double watts = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(watts) || watts < 0) return text;
+  if (watts == std::floor(watts) && watts < 10000) return std::to_string(static_cast<int>(watts));
+  return text;
+}
+
+std::string SerialOf(const std::string& text) {
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return text;
+  std::string digits = text;
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  if (digits.size() < kSerialDigits) digits.insert(0, kSerialDigits - digits.size(), '0');
+  return digits;
+}
+
+// The end of the QSO: TIME_OFF on QSO_DATE_OFF, or on the start's date, or the next day when
+// it is earlier than the start; the start itself when there is no end time.
+double EndOf(const AdifRecord& record, double startDay, double startFraction) {
+  double fraction = 0;
+  if (!ParseAdifTime(Value(record, "TIME_OFF"), fraction)) return startDay + startFraction;
+  double day = startDay;
+  if (!ParseAdifDate(Value(record, "QSO_DATE_OFF"), day)) {
+    day = startDay;
+    if (fraction < startFraction) day += 1;
+  }
+  if (day > kLastValidDay) return startDay + startFraction;
+  return day + fraction;
+}
+
+// A record as a QSO; false with the reason when it cannot be one.
+bool QsoOf(const AdifRecord& record, bool contest, Qso& qso, std::string& why) {
+  const std::string call = Upper(Value(record, "CALL"));
+  if (call.empty()) return why = "no CALL", false;
+  if (!record.Has("QSO_DATE")) return why = "no QSO_DATE", false;
+  if (!record.Has("TIME_ON")) return why = "no TIME_ON", false;
+  double day = 0;
+  double fraction = 0;
+  if (!ParseAdifDate(Value(record, "QSO_DATE"), day))
+    return why = "QSO_DATE " + Value(record, "QSO_DATE") + " is no date", false;
+  if (!ParseAdifTime(Value(record, "TIME_ON"), fraction))
+    return why = "TIME_ON " + Value(record, "TIME_ON") + " is no time", false;
+
+  LogRecord& rec = qso.rec;
+  Set(rec, kCallsign, call);
+  rec.startTime = day + fraction;
+  rec.endTime = EndOf(record, day, fraction);
+  std::string frequency = LogFrequency(Value(record, "FREQ"));
+  if (frequency.empty()) frequency = BandLowerEdge(Value(record, "BAND"));
+  Set(rec, kFrequency, frequency);
+  Set(rec, kMode, LogModeOf(Value(record, "MODE"), Value(record, "SUBMODE")));
+  if (contest) {
+    Set(rec, kName, record.Has("STX") ? SerialOf(Value(record, "STX")) : Value(record, "NAME"));
+    Set(rec, kCity, record.Has("APP_LOGWBL_MULT") ? Value(record, "APP_LOGWBL_MULT") : Value(record, "QTH"));
+    Set(rec, kReportSent, record.Has("STX_STRING") ? Value(record, "STX_STRING") : Value(record, "RST_SENT"));
+    Set(rec, kReportRcvd, record.Has("SRX_STRING") ? Value(record, "SRX_STRING") : Value(record, "RST_RCVD"));
+  } else {
+    Set(rec, kName, Value(record, "NAME"));
+    Set(rec, kCity, Value(record, "QTH"));
+    Set(rec, kReportSent, Value(record, "RST_SENT"));
+    Set(rec, kReportRcvd, Value(record, "RST_RCVD"));
+  }
+  Set(rec, kState, Upper(Value(record, "STATE")));
+  Set(rec, kCountry, Value(record, "COUNTRY"));
+  Set(rec, kPower, PowerOf(Value(record, "TX_PWR")));
+  Set(rec, kQslStatus, std::string(1, QslStatusOf(record.Get("QSL_SENT"), record.Get("QSL_RCVD"))));
+  Set(rec, kInfo, Value(record, "COMMENT"));
+  Set(rec, kCustom, Value(record, "APP_LOGWBL_CUSTOM"));
+  qso.note = NoteOf(record.Get("NOTES"));
+  return true;
+}
+
+// The QSOs already worked, by call: start and band letter, for the duplicate test.
+class WorkedList {
+ public:
+  bool Has(const LogRecord& rec) const {
+    const auto found = byCall_.find(RightTrim(rec.callsign));
+    if (found == byCall_.end()) return false;
+    const char band = BandOf(rec);
+    for (const auto& [start, letter] : found->second)
+      if (letter == band && std::fabs(start - rec.startTime) <= kDupeWindow) return true;
+    return false;
+  }
+  void Add(const LogRecord& rec) {
+    byCall_[RightTrim(rec.callsign)].emplace_back(rec.startTime, BandOf(rec));
+  }
+
+ private:
+  static char BandOf(const LogRecord& rec) { return BandLetterOf(LeadingNumber(rec.frequency)); }
+  std::unordered_map<std::string, std::vector<std::pair<double, char>>> byCall_;
+};
+
+std::string Place(const AdifRecord& record, size_t number) {
+  return "record " + std::to_string(number) + " (line " + std::to_string(record.line) + ")";
+}
+
+// Restores a file to the bytes it had, or removes it when it did not exist.
+void PutBack(const std::string& name, bool existed, const std::string& bytes) {
+  try {
+    if (existed) {
+      platform::ReplaceFileAtomically(name, bytes);
+    } else {
+      std::remove(platform::ResolvePath(name).c_str());
+    }
+  } catch (const platform::ProgramError&) {
+  }
+}
+
+}  // namespace
+
+AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName, bool contest) {
+  AdifImport result;
+  const auto refuse = [&](const std::string& why) {
+    result.refusedWhole = true;
+    result.error = why;
+    result.imported = result.duplicates = result.refused = 0;
+    result.messages.clear();
+    return result;
+  };
+  const AdifFile file = ReadAdif(adiText);
+  if (!file.ok) return refuse(file.error);
+
+  const std::string base = DropExtension(logbookName);
+  const std::string logName = base + ".LOG";
+  const std::string noteName = base + ".NOT";
+  const platform::PathKind logKind = platform::PathKindOf(logName);
+  std::string logBytes;
+  if (logKind == platform::PathKind::File) {
+    if (!platform::ReadWholeFile(logName, logBytes)) return refuse("cannot read " + logName);
+    if (logBytes.size() % kRecordLength != 0)
+      return refuse(logName + " is damaged: its length is no multiple of 166 bytes");
+  } else if (logKind != platform::PathKind::Missing) {
+    return refuse(logName + " is no logbook file");
+  }
+  const bool notesExisted = platform::PathKindOf(noteName) == platform::PathKind::File;
+  std::string noteBytes;
+  if (notesExisted && !platform::ReadWholeFile(noteName, noteBytes)) return refuse("cannot read " + noteName);
+
+  // The logbook as the program loads it: its QSOs, the free slots after them, its notes.
+  WorkedList worked;
+  int32_t count = static_cast<int32_t>(logBytes.size() / kRecordLength);
+  int32_t highestNote = 1;
+  for (int32_t n = 0; n < count; ++n) {
+    const LogRecord rec = DecodeRecord(logBytes.substr(static_cast<size_t>(n) * kRecordLength, kRecordLength));
+    worked.Add(rec);
+    highestNote = std::max(highestNote, rec.notepad);
+  }
+  const std::string blankCall(kCallsign.width, ' ');
+  while (count > 0 && logBytes.compare(static_cast<size_t>(count - 1) * kRecordLength, kCallsign.width, blankCall) == 0)
+    --count;
+  // New notes go after every record of the notepad file, so no note is ever overwritten.
+  int32_t nextNote = std::max<int32_t>(highestNote, static_cast<int32_t>((noteBytes.size() + kNoteLength - 1) / kNoteLength));
+
+  std::string newRecords;
+  std::string newNotes;
+  for (size_t i = 0; i < file.records.size(); ++i) {
+    Qso qso;
+    std::string why;
+    if (!QsoOf(file.records[i], contest, qso, why)) {
+      ++result.refused;
+      result.messages.push_back(Place(file.records[i], i + 1) + ": " + why);
+      continue;
+    }
+    if (worked.Has(qso.rec)) {
+      ++result.duplicates;
+      continue;
+    }
+    if (count + result.imported >= kMostQsos)
+      return refuse("the logbook would hold more than " + std::to_string(kMostQsos) + " QSOs");
+    if (!qso.note.empty()) {
+      qso.rec.notepad = ++nextNote;
+      newNotes += qso.note;
+    }
+    worked.Add(qso.rec);
+    newRecords += EncodeRecord(qso.rec);
+    ++result.imported;
+  }
+
+  // The new QSOs take the place of the free slots; slots left over stay behind them.
+  const size_t kept = static_cast<size_t>(count) * kRecordLength;
+  std::string grown = logBytes.substr(0, kept) + newRecords;
+  if (logBytes.size() > grown.size()) grown += logBytes.substr(grown.size());
+  try {
+    if (!newNotes.empty()) {
+      const int32_t firstNew = nextNote - static_cast<int32_t>(newNotes.size() / kNoteLength) + 1;
+      std::string notes = noteBytes;
+      notes.resize(static_cast<size_t>(firstNew - 1) * kNoteLength, ' ');
+      platform::ReplaceFileAtomically(noteName, notes + newNotes);
+    }
+    try {
+      platform::ReplaceFileAtomically(logName, grown);
+    } catch (...) {
+      if (!newNotes.empty()) PutBack(noteName, notesExisted, noteBytes);
+      throw;
+    }
+  } catch (const platform::ProgramError& error) {
+    return refuse("cannot write the logbook: " + std::string(error.what()));
+  }
+  return result;
+}

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// --help, --version, --export-adif and --import-adif: each runs without a terminal and ends.
+#include "core/ProgramOptions.h"
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include "adif/AdifFields.h"
+#include "adif/ExportAdif.h"
+#include "adif/ImportAdif.h"
+#include "core/ProgramState.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+const char kHelp[] =
+    "Station logbook for radio amateurs, in an 80 x 25 terminal.\n"
+    "\n"
+    "  log-wbl [LOGBOOK][/M][/C]            start on LOGBOOK (.LOG); /M monochrome, /C contest mode\n"
+    "  log-wbl --export-adif LOGBOOK [FILE] write the logbook as ADIF (ADI) to FILE or, for - or\n"
+    "                                       no FILE, to standard output\n"
+    "  log-wbl --import-adif FILE LOGBOOK   append the QSOs of the ADIF file (- for standard\n"
+    "                                       input) to LOGBOOK, creating it when missing\n"
+    "      --contest                        with an export or import: the logbook is a contest\n"
+    "                                       log (serial numbers, exchanges, multiplier)\n"
+    "  log-wbl -h | --help                  this text\n"
+    "  log-wbl -V | --version               the version\n"
+    "\n"
+    "Export and import work on the logbook files while log-wbl is not running on them.\n"
+    "See log-wbl(1).\n";
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool contest = false;
+  std::string action;               // "--export-adif", "--import-adif" or ""
+  std::vector<std::string> words;   // the arguments that are no options
+  std::string unknown;              // the first unknown option
+};
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (const std::string& arg : args) {
+    if (arg == "-h" || arg == "--help") {
+      options.help = true;
+    } else if (arg == "-V" || arg == "--version") {
+      options.version = true;
+    } else if (arg == "--contest") {
+      options.contest = true;
+    } else if (arg == "--export-adif" || arg == "--import-adif") {
+      if (!options.action.empty() && options.unknown.empty()) options.unknown = arg;
+      options.action = arg;
+    } else if (arg.rfind("--", 0) == 0) {
+      if (options.unknown.empty()) options.unknown = arg;
+    } else {
+      options.words.push_back(arg);
+    }
+  }
+  return options;
+}
+
+std::string Timestamp(double utcNow) {
+  std::string date;
+  std::string time;
+  if (!AdifDateTime(utcNow, date, time)) return "";
+  return date + " " + time;
+}
+
+int Export(const Options& options, std::ostream& out, std::ostream& err, double utcNow) {
+  if (options.words.empty() || options.words.size() > 2) {
+    err << UsageLine() << "\n";
+    return kBadUsage;
+  }
+  const AdifExport result = ExportAdif(options.words[0], options.contest, Timestamp(utcNow));
+  if (!result.ok) {
+    err << "log-wbl: " << result.error << "\n";
+    return kFailed;
+  }
+  if (options.words.size() == 1 || options.words[1] == "-") {
+    out << result.text;
+    out.flush();
+    if (!out) {
+      err << "log-wbl: cannot write to standard output\n";
+      return kFailed;
+    }
+    return kDone;
+  }
+  try {
+    platform::ReplaceFileAtomically(options.words[1], result.text);
+  } catch (const platform::ProgramError& error) {
+    err << "log-wbl: cannot write " << options.words[1] << ": " << error.what() << "\n";
+    return kFailed;
+  }
+  out << options.words[1] << ": " << result.qsos << " QSOs written\n";
+  return kDone;
+}
+
+int Import(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (options.words.size() != 2) {
+    err << UsageLine() << "\n";
+    return kBadUsage;
+  }
+  const std::string& source = options.words[0];
+  std::string text;
+  if (source == "-") {
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  } else if (platform::PathKindOf(source) != platform::PathKind::File ||
+             !platform::ReadWholeFile(source, text)) {
+    err << "log-wbl: cannot read " << source << "\n";
+    return kFailed;
+  }
+  const AdifImport result = ImportAdif(text, options.words[1], options.contest);
+  if (result.refusedWhole) {
+    err << "log-wbl: " << source << ": " << result.error << "; nothing imported\n";
+    return kFailed;
+  }
+  for (const std::string& message : result.messages) err << "log-wbl: " << source << ": " << message << "\n";
+  out << source << ": " << result.imported << " imported, " << result.duplicates << " duplicates, "
+      << result.refused << " refused\n";
+  return result.refused == 0 ? kDone : kFailed;
+}
+
+}  // namespace
+
+std::string UsageLine() {
+  return "usage: log-wbl [LOGBOOK][/M][/C] | --export-adif LOGBOOK [FILE] | "
+         "--import-adif FILE LOGBOOK [--contest] | --help | --version";
+}
+
+bool HasProgramOptions(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (arg.rfind("--", 0) == 0 || arg == "-h" || arg == "-V") return true;
+  return false;
+}
+
+int RunProgramOptions(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                      std::ostream& err, double utcNow) {
+  const Options options = ParseOptions(args);
+  if (!options.unknown.empty()) {
+    err << "log-wbl: unknown option " << options.unknown << "\n" << UsageLine() << "\n";
+    return kBadUsage;
+  }
+  if (options.help) {
+    out << UsageLine() << "\n\n" << kHelp;
+    return kDone;
+  }
+  if (options.version) {
+    out << "log-wbl (" << kProgramName << " for Linux) " << kProgramVersion << "\n";
+    return kDone;
+  }
+  if (options.action == "--export-adif") return Export(options, out, err, utcNow);
+  if (options.action == "--import-adif") return Import(options, in, out, err);
+  err << UsageLine() << "\n";   // --contest alone
+  return kBadUsage;
+}

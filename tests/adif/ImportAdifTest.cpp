@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// Importing into a logbook: duplicates skipped, records that cannot be QSOs refused with
+// their place, a damaged file refused whole with the logbook untouched, free slots reused,
+// notes appended after every existing note, contest fields.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+#include "adif/ImportAdif.h"
+#include "logstore/DateTime.h"
+#include "logstore/LogRecord.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::vector<LogRecord> Records(const std::string& bytes) {
+  std::vector<LogRecord> records;
+  for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength)
+    records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
+  return records;
+}
+
+LogRecord Existing(const std::string& call, double start, const std::string& freq, int32_t note = 0) {
+  LogRecord rec;
+  SetFieldText(rec, kCallsign, call);
+  rec.startTime = start;
+  rec.endTime = start;
+  SetFieldText(rec, kFrequency, freq);
+  rec.notepad = note;
+  return rec;
+}
+
+class ImportAdifTest : public ::testing::Test {
+ protected:
+  TempDir dir_{"adif-import-"};
+  const double day_ = DateSerial(2024, 3, 1);
+};
+
+TEST_F(ImportAdifTest, DuplicatesAreSameCallSameBandWithinTwoMinutes) {
+  TempDir::Write("LOG.LOG", EncodeRecord(Existing("W1AW", day_ + TimeSerial(12, 0, 0), "14.025")));
+  const std::string adi =
+      "<EOH>"
+      "<CALL:4>W1AW<QSO_DATE:8>20240301<TIME_ON:6>120200<FREQ:6>14.200<EOR>"    // 2 min, 20 m: dupe
+      "<CALL:4>w1aw<QSO_DATE:8>20240301<TIME_ON:6>115800<BAND:3>20m<EOR>"       // band only: dupe
+      "<CALL:4>W1AW<QSO_DATE:8>20240301<TIME_ON:6>120201<FREQ:6>14.200<EOR>"    // 2 min 1 s: new
+      "<CALL:4>W1AW<QSO_DATE:8>20240301<TIME_ON:4>1200<FREQ:5>7.025<EOR>"       // 40 m: new
+      "<CALL:4>W1AX<QSO_DATE:8>20240301<TIME_ON:4>1200<FREQ:6>14.025<EOR>"      // other call: new
+      "<CALL:4>W1AX<QSO_DATE:8>20240301<TIME_ON:4>1201<FREQ:6>14.030<EOR>";     // dupe of the last
+  const AdifImport result = ImportAdif(adi, "LOG", false);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  EXPECT_EQ(result.imported, 3);
+  EXPECT_EQ(result.duplicates, 3);
+  EXPECT_EQ(result.refused, 0);
+  const std::vector<LogRecord> log = Records(TempDir::Read("LOG.LOG"));
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[1].callsign, "W1AW        ");
+  EXPECT_EQ(log[1].frequency, "14.200   ");
+  EXPECT_EQ(log[2].frequency, "7.025    ");
+  EXPECT_EQ(log[3].callsign, "W1AX        ");
+}
+
+TEST_F(ImportAdifTest, RecordsThatCannotBeQsosAreRefusedWithTheirPlace) {
+  const std::string adi =
+      "header\n<EOH>\n"
+      "<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>\n"
+      "<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>\n"
+      "<CALL:4>K1AB<TIME_ON:4>0900<EOR>\n"
+      "<CALL:4>K1AC<QSO_DATE:8>20240301<EOR>\n"
+      "<CALL:4>K1AD<QSO_DATE:8>20240230<TIME_ON:4>0900<EOR>\n"
+      "<CALL:4>K1AE<QSO_DATE:8>20240301<TIME_ON:4>2560<EOR>\n"
+      "<CALL:1> <QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>\n";
+  const AdifImport result = ImportAdif(adi, "NEWLOG", false);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  EXPECT_EQ(result.imported, 1);
+  EXPECT_EQ(result.refused, 6);
+  const std::vector<std::string> expected = {
+      "record 2 (line 4): no CALL",
+      "record 3 (line 5): no QSO_DATE",
+      "record 4 (line 6): no TIME_ON",
+      "record 5 (line 7): QSO_DATE 20240230 is no date",
+      "record 6 (line 8): TIME_ON 2560 is no time",
+      "record 7 (line 9): no CALL",
+  };
+  EXPECT_EQ(result.messages, expected);
+  EXPECT_EQ(Records(TempDir::Read("NEWLOG.LOG")).size(), 1u);
+}
+
+TEST_F(ImportAdifTest, ADamagedFileLeavesTheLogbookAndNotepadAsTheyWere) {
+  const std::string log = EncodeRecord(Existing("W1AW", day_, "14.025", 2));
+  const std::string notes = std::string(960, 'n');
+  TempDir::Write("LOG.LOG", log);
+  TempDir::Write("LOG.NOT", notes);
+  const std::string damaged[] = {
+      "<EOH><CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:3>abc<EOR><CALL:4>K1AB<QSO_DATE:8>2024",
+      "<EOH><CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:3>abc<EOR><CALL:4>K1AB",
+      "just some text",
+      "",
+  };
+  for (const std::string& text : damaged) {
+    const AdifImport result = ImportAdif(text, "LOG", false);
+    EXPECT_TRUE(result.refusedWhole) << text;
+    EXPECT_EQ(result.imported, 0) << text;
+    EXPECT_EQ(TempDir::Read("LOG.LOG"), log) << text;
+    EXPECT_EQ(TempDir::Read("LOG.NOT"), notes) << text;
+  }
+  // Nor is a missing logbook created.
+  EXPECT_TRUE(ImportAdif(damaged[0], "OTHER", false).refusedWhole);
+  EXPECT_TRUE(TempDir::Read("OTHER.LOG").empty());
+  EXPECT_FALSE(std::ifstream("OTHER.LOG").good());
+}
+
+TEST_F(ImportAdifTest, ALogbookOfBrokenLengthIsNotTouched) {
+  const std::string log = EncodeRecord(Existing("W1AW", day_, "14.025")) + "xx";
+  TempDir::Write("LOG.LOG", log);
+  const AdifImport result =
+      ImportAdif("<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>", "LOG", false);
+  EXPECT_TRUE(result.refusedWhole);
+  EXPECT_EQ(result.error, "LOG.LOG is damaged: its length is no multiple of 166 bytes");
+  EXPECT_EQ(TempDir::Read("LOG.LOG"), log);
+}
+
+TEST_F(ImportAdifTest, NewQsosTakeTheFreeSlotsAndNewNotesFollowEveryOldNote) {
+  // One QSO with note 2, then two free slots; the notepad file holds four records (an old
+  // note of a deleted QSO among them).
+  std::string log = EncodeRecord(Existing("W1AW", day_, "14.025", 2));
+  log += EncodeRecord(Existing("", 0, "")) + EncodeRecord(Existing("", 0, ""));
+  TempDir::Write("LOG.LOG", log);
+  const std::string notes = std::string(4 * 480, 'o');
+  TempDir::Write("LOG.NOT", notes);
+  const AdifImport result = ImportAdif(
+      "<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:11>line 1\r\nok2<EOR>", "LOG", false);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  ASSERT_EQ(records.size(), 3u);   // the file keeps its length
+  EXPECT_EQ(records[1].callsign, "K1AA        ");
+  EXPECT_EQ(records[1].notepad, 5);
+  EXPECT_EQ(records[2].callsign, std::string(12, ' '));
+  const std::string grown = TempDir::Read("LOG.NOT");
+  ASSERT_EQ(grown.size(), 5u * 480);
+  EXPECT_EQ(grown.substr(0, 4 * 480), notes);
+  EXPECT_EQ(grown.substr(4 * 480, 160), FitField("line 1", 80) + FitField("ok2", 80));
+}
+
+TEST_F(ImportAdifTest, FieldsAreMappedBackAndCutToTheirWidths) {
+  const std::string adi =
+      "<EOH><CALL:13>dl1abc/p/mmxx<QSO_DATE:8>20240301<TIME_ON:6>235900<TIME_OFF:4>0004"
+      "<BAND:3>40M<MODE:3>SSB<SUBMODE:3>LSB<NAME:20>Hans-Joachim Mueller<QTH:8>Muenchen"
+      "<STATE:2>by<COUNTRY:15>Fed. Rep. of Germany<TX_PWR:5>100.0<QSL_SENT:1>Y<QSL_RCVD:1>V"
+      "<COMMENT:44>a comment that is longer than the info field<APP_LOGWBL_CUSTOM:5>DOK-C"
+      "<NOTES:100>" + std::string(100, 'x') + "<EOR>";
+  const AdifImport result = ImportAdif(adi, "LOG", false);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  EXPECT_EQ(result.imported, 1) << (result.messages.empty() ? "" : result.messages[0]);
+  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  ASSERT_EQ(records.size(), 1u);
+  const LogRecord& r = records[0];
+  EXPECT_EQ(r.callsign, "DL1ABC/P/MMX");
+  EXPECT_EQ(r.name, "Hans-Joach");
+  EXPECT_EQ(r.city, "Muenchen       ");
+  EXPECT_EQ(r.state, "BY ");
+  EXPECT_EQ(r.country, "Fed. Rep. of Ge     ");   // the length says 15
+  EXPECT_EQ(r.frequency, "7.0      ");
+  EXPECT_EQ(r.mode, "LSB ");
+  EXPECT_EQ(r.power, "100 ");
+  EXPECT_EQ(r.qslStatus, "X");
+  EXPECT_EQ(r.info, "a comment that is longer than the in");
+  EXPECT_EQ(r.custom, "DOK-C       ");
+  EXPECT_DOUBLE_EQ(r.startTime, DateSerial(2024, 3, 1) + TimeSerial(23, 59, 0));
+  EXPECT_DOUBLE_EQ(r.endTime, DateSerial(2024, 3, 2) + TimeSerial(0, 4, 0));   // after midnight
+  EXPECT_EQ(r.notepad, 2);   // the first note of a logbook is record 2
+  EXPECT_EQ(TempDir::Read("LOG.NOT"), std::string(480, ' ') + std::string(100, 'x') + std::string(380, ' '));
+}
+
+TEST_F(ImportAdifTest, AContestLogTakesSerialExchangeAndMultiplier) {
+  const AdifImport result = ImportAdif(
+      "<CALL:4>K3LR<QSO_DATE:8>20240301<TIME_ON:4>0000<FREQ:5>1.830<MODE:2>CW<STX:1>7"
+      "<STX_STRING:7>599-WPA<SRX_STRING:3>599<APP_LOGWBL_MULT:3>WPA<NAME:3>Tim<EOR>",
+      "CONTEST", true);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  const std::vector<LogRecord> records = Records(TempDir::Read("CONTEST.LOG"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].name, "007       ");
+  EXPECT_EQ(records[0].reportSent, "599-WPA   ");
+  EXPECT_EQ(records[0].reportRcvd, "599       ");
+  EXPECT_EQ(records[0].city, "WPA            ");
+}
+
+}  // namespace
