@@ -4,6 +4,7 @@
 // any screen below it end up here once the trap is armed.
 #include "core/MainMenu.h"
 #include <new>
+#include "core/ContestHandOff.h"
 #include "core/ErrorTrap.h"
 #include "core/MenuActions.h"
 #include "core/ProgramState.h"
@@ -210,8 +211,11 @@ bool CarryOutItem(int col, int row) {
         LoggingScreen();
         break;
       case 19: EditByCallsign(); break;
-      // Row 11 (logbook print or the contest log), row 13 (QSL labels): not part of this
-      // program yet; the menu comes back.
+      case 11:
+        if (Program().contestMode) ContestHandOff(false);
+        break;
+      // Row 11 in normal mode (logbook print), row 13 (QSL labels): not part of this program
+      // yet; the menu comes back.
       default: break;
     }
     return true;
@@ -222,8 +226,10 @@ bool CarryOutItem(int col, int row) {
     case 15: ShellMenu(); break;
     case 17: LoadConfig(false); break;
     case 19: return !ConfirmExit();
-    // Row 9 (sort, or the dupe sheet in contest mode), row 11 (search): not part of this
-    // program yet.
+    case 9:
+      if (Program().contestMode) ContestHandOff(true);
+      break;
+    // Row 9 in normal mode (sort), row 11 (search): not part of this program yet.
     default: break;
   }
   return true;
