@@ -45,9 +45,10 @@ DupeBand ClassifyBand(const std::string& frequency) {
   const float value = FrequencyValue(frequency);
   for (const BandRow& row : kBands) {
     if ((value >= row.low && value <= row.high) || value == row.meterValue)
-      return {row.letter, row.meters, static_cast<double>(row.low) * 1000.0};
+      return {row.letter, row.meters, static_cast<double>(row.low) * 1000.0,
+              static_cast<double>(row.high) * 1000.0};
   }
-  return {'L', "???", 0};
+  return {'L', "???", 0, 0};
 }
 
 std::string ClassifyMode(const std::string& mode) {

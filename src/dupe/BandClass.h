@@ -7,7 +7,8 @@
 struct DupeBand {
   char letter;          // 'A' ... 'K', or 'L' outside every band
   std::string meters;   // "160" ... "2", or "???"
-  double lowKHz;        // lower band edge in kHz (0 for L)
+  double lowKHz;        // band edges in kHz (0 for L)
+  double highKHz;
 };
 
 // The leading number of a text, as single precision; text that is no number gives 0.

@@ -53,7 +53,7 @@ std::string FrequencyKHz(const std::string& frequency) {
   const DupeBand band = ClassifyBand(frequency);
   const long khz = std::lround(static_cast<double>(value) * 1000.0);
   // A frequency typed as the band (20) stands for the band's lower edge.
-  if (band.letter != 'L' && khz < band.lowKHz) return std::to_string(std::lround(band.lowKHz));
+  if (band.letter != 'L' && (khz < band.lowKHz || khz > band.highKHz)) return std::to_string(std::lround(band.lowKHz));
   return std::to_string(khz);
 }
 

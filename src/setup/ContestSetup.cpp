@@ -164,7 +164,12 @@ FieldZones ContestFieldZones() {
   return zones;
 }
 
-void ReadContestSetup() { ReadContestFile(Contest()); }
+void ReadContestSetup() {
+  // A next serial number already loaded stays the setting while the file says "yes".
+  const int nextSerial = Contest().serialNumber;
+  ReadContestFile(Contest());
+  if (Contest().serialNumber != 0 && nextSerial > 0) Contest().serialNumber = nextSerial;
+}
 
 void ContestSetup() {
   ReadContestSetup();
