@@ -4,6 +4,7 @@
 // any screen below it end up here once the trap is armed.
 #include "core/MainMenu.h"
 #include <new>
+#include "core/ContestHandOff.h"
 #include "core/ErrorTrap.h"
 #include "core/MenuActions.h"
 #include "core/ProgramState.h"
@@ -214,7 +215,11 @@ bool CarryOutItem(int col, int row) {
         break;
       case 11:
         // In contest mode this row hands over to the contest program.
-        if (!Program().contestMode) PrintOrLabels(OutputKind::Printer);
+        if (Program().contestMode) {
+          ContestHandOff(false);
+        } else {
+          PrintOrLabels(OutputKind::Printer);
+        }
         break;
       case 13: PrintOrLabels(OutputKind::QslLabel); break;
       case 19: EditByCallsign(); break;
@@ -225,14 +230,17 @@ bool CarryOutItem(int col, int row) {
   switch (row) {
     case 7: OpenOrLoad(false); break;
     case 9:
-      if (!Program().contestMode) SortLogbook();
+      if (Program().contestMode) {
+        ContestHandOff(true);
+      } else {
+        SortLogbook();
+      }
       break;
     case 13: ToggleContestMode(); break;
     case 15: ShellMenu(); break;
     case 17: LoadConfig(false); break;
     case 11: Search(); break;
     case 19: return !ConfirmExit();
-    // Row 9 in contest mode (the dupe sheet): not part of this program yet.
     default: break;
   }
   return true;

@@ -12,6 +12,7 @@
 #include "screen/Choosers.h"
 #include "screen/FieldEditor.h"
 #include "screen/Video.h"
+#include "setup/ContestSetup.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void ToggleContestMode() {
   Program().contestMode = !Program().contestMode;
   if (!Program().contestMode) return;
   Clock().boxOn = false;
+  ContestSetup();
   OpenOrLoad(false);
 }
 

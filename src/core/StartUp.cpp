@@ -21,6 +21,7 @@
 #include "screen/Video.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
+#include "setup/ContestSetup.h"
 #include "setup/LoadConfig.h"
 
 namespace {
@@ -70,6 +71,7 @@ bool StartUp(const std::string& tail) {
 
   if (line.contest) {
     program.contestMode = true;
+    ContestSetup();
     if (line.contestLogbook) program.logbookName = Contest().logbookName;
   } else if (!line.nameGiven) {
     TitleScreen();

@@ -17,6 +17,7 @@
 #include "screen/FileSelector.h"
 #include "screen/Video.h"
 #include "setup/ContestSettings.h"
+#include "setup/ContestSetup.h"
 #include "setup/LoadConfig.h"
 
 namespace {
@@ -151,6 +152,7 @@ int OpenOrLoad(bool nameGiven) {
         break;
       case Action::Contest:
         Program().contestMode = true;
+        ContestSetup();
         st.defaultName = RightTrim(Contest().logbookName);
         break;
       case Action::Configure:

@@ -146,6 +146,7 @@ TEST_F(MainMenuTest, SingleClickOnlyMoves) {
 }
 
 TEST_F(MainMenuTest, ContestModeShowsContestTextsAndSetsTheMultiplier) {
+  Esc();   // leaves the contest setup screen
   RunUntilScriptEnds("MYLOG/C");
   ExpectItems(kContestItems, std::size(kContestItems));
   EXPECT_TRUE(Contest().multiplierInUse);
@@ -163,6 +164,7 @@ TEST_F(MainMenuTest, NormalModeClearsTheContestFlags) {
 }
 
 TEST_F(MainMenuTest, ContestSwitchTurnsContestModeOffAtOnce) {
+  Esc();   // leaves the contest setup screen
   Right();   // 43,15
   Up();   // 43,13
   Enter();

@@ -34,6 +34,7 @@ TEST_F(StartUpTest, TailDecidesTitleScreenModesAndLogbook) {
     platform::headless::Reset();
     Program() = ProgramState();
     Contest() = ContestSettings();
+    if (c.contest) platform::headless::PushEsc();   // leaves the contest setup screen
     EXPECT_THROW(RunLogWbl(c.tail), ScriptExhausted);
     EXPECT_EQ(ToneSounded(1500, 1), c.title);
     EXPECT_EQ(At(19, 35, 13) == "Version 4.06\xD0", c.title);

@@ -242,6 +242,7 @@ TEST_F(OpenLogbookTest, YearlyNameWhenTheConfiguredNameIsBlank) {
 
 TEST_F(OpenLogbookTest, F1SwitchesToContestModeAndItsLogbook) {
   hl::PushExtended(kScanF1);
+  hl::PushEsc();   // leaves the contest setup screen
   EXPECT_THROW(OpenOrLoad(false), hl::ScriptExhausted);
   EXPECT_TRUE(Program().contestMode);
   EXPECT_TRUE(RowHas(14, "Enter logbook name: 160CW"));

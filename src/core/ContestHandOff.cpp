@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The contest hand-off: TEMP-WBL tells dupe-wbl which logbook, how many QSOs, whose station
+// and which job; dupe-wbl reads the rest from CONTEST.ID and the logbook file.
+#include "core/ContestHandOff.h"
+#include "core/RunProgram.h"
+#include "logstore/LogRecord.h"
+#include "logstore/LogStore.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+#include "setup/Config.h"
+
+namespace {
+
+// TEMP-WBL quotes texts without an escape, so a double quote cannot be passed on.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text)
+    if (c != '"') out += c;
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string HandOffLine(const std::string& logbookName, int count, const std::string& callsign,
+                        bool dupeSheet) {
+  return Quoted(logbookName) + "," + std::to_string(count) + "," + Quoted(callsign) + "," +
+         (dupeSheet ? "-1" : "0") + "\r\n";
+}
+
+void ContestHandOff(bool dupeSheet) {
+  platform::ReplaceFileAtomically(
+      kHandOffFileName,
+      HandOffLine(Log().lastLoadedName, Log().count, RightTrim(Cfg().callsign), dupeSheet));
+  RunProgram(platform::ShellQuote(platform::ExecutableDirectory() + "/dupe-wbl"));
+}

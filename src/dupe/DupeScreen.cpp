@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// Writing dupe-wbl's lines straight into the cells, in light grey on black as the shell
+// routine left the screen; the keyboard through the platform's idle wait.
+#include "dupe/DupeScreen.h"
+#include "platform/Clock.h"
+#include "platform/Keyboard.h"
+#include "platform/Video.h"
+
+namespace {
+
+constexpr uint8_t kAttr = 0x07;
+constexpr uint8_t kEscChar = 27;
+
+}  // namespace
+
+void DupeShow(int row, int col, const std::string& text) {
+  platform::VideoMemory& video = platform::Video();
+  if (row < 1 || row > platform::kScreenRows) return;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const int c = col + static_cast<int>(i);
+    if (c < 1 || c > platform::kScreenCols) break;
+    video.cells[row - 1][c - 1] = {static_cast<uint8_t>(text[i]), kAttr};
+  }
+}
+
+void DupeTitle() { DupeShow(2, 28, "LOG-WBL CONTEST MODULE"); }
+
+bool DupeEscWaiting() {
+  platform::KeyEvent key;
+  if (!platform::KeyPeek(key) || key.ch != kEscChar) return false;
+  platform::KeyRead(key);
+  return true;
+}
+
+char DupeWaitKey() {
+  platform::KeyEvent key;
+  while (!platform::KeyRead(key)) platform::IdleWait();
+  return static_cast<char>(key.ch);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The contest hand-off: the TEMP-WBL line and the run of dupe-wbl from the main menu items.
+#include <gtest/gtest.h>
+
+#include "core/ContestHandOff.h"
+#include "platform/Headless.h"
+#include "platform/Process.h"
+#include "support/FreshStateTest.h"
+
+namespace {
+
+namespace hl = platform::headless;
+
+class ContestHandOffTest : public FreshStateTest {
+ protected:
+  ContestHandOffTest() : FreshStateTest("handoff-") {}
+};
+
+TEST_F(ContestHandOffTest, LineQuotesTextsAndKeepsThePath) {
+  EXPECT_EQ(HandOffLine("CONTEST1", 152, "Q9WBL", true), "\"CONTEST1\",152,\"Q9WBL\",-1\r\n");
+  EXPECT_EQ(HandOffLine("C:\\LOGS\\TEST", 0, "Q9WBL", false),
+            "\"C:\\LOGS\\TEST\",0,\"Q9WBL\",0\r\n");
+  EXPECT_EQ(HandOffLine("A\"B", 1, "Q9\"X", true), "\"AB\",1,\"Q9X\",-1\r\n");
+}
+
+TEST_F(ContestHandOffTest, WritesTempWblAndRunsDupeWblBesideTheProgram) {
+  Program().contestMode = true;
+  WriteLog({LogRecord{}, LogRecord{}});
+  Log().count = 2;
+  Cfg().callsign = "Q9WBL";
+  hl::PushText("x");   // HIT ANY KEY after the run
+  ContestHandOff(false);
+  EXPECT_EQ(TempDir::Read("TEMP-WBL"), "\"TEST\",2,\"Q9WBL\",0\r\n");
+  ASSERT_EQ(hl::ShellCommands().size(), 1u);
+  EXPECT_EQ(hl::ShellCommands()[0],
+            platform::ShellQuote(platform::ExecutableDirectory() + "/dupe-wbl"));
+}
+
+}  // namespace
