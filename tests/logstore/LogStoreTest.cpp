@@ -112,7 +112,7 @@ TEST_F(LogStoreTest, HighestNotepadIsTheTrueHighestAndAtLeastOne) {
       {{0, 0}, 1},
       {{0, 3, 2}, 3},
       {{9, 0}, 9},              // higher than the count: still the one in use
-      {{0, 0, 70000}, 32767},   // past the 16-bit range: kept at the top
+      {{0, 0, 70000}, 70000},   // past the 16-bit range: the 4-byte field's value
   };
   for (const Case& c : cases) {
     std::vector<LogRecord> recs;

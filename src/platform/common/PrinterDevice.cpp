@@ -41,6 +41,7 @@ bool StartCommand(const std::string& command) {
       dup2(null, STDERR_FILENO);
     }
     signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
     execl(ShellPath().c_str(), "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

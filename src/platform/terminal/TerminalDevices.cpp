@@ -108,7 +108,7 @@ int RunShellCommand(const std::string& command) {
   pid_t pid = fork();
   if (pid == 0) {
     close(report[0]);
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP})
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP, SIGXFSZ})
       signal(sig, SIG_DFL);
     if (command.empty()) {
       execl(shell.c_str(), shell.c_str(), "-i", static_cast<char*>(nullptr));
