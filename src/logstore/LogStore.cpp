@@ -194,13 +194,11 @@ void CompactLog() {
   std::string bytes;
   if (!platform::ReadWholeFile(LogFileName(".LOG"), bytes))
     throw platform::ProgramError(platform::kErrDeviceIo);
-  // Records move down inside the image; the working record ends as the last one read,
-  // which is what the freed slots at the end are filled from.
+  // Records move down inside the image; the working record ends as the last one read (the
+  // last one kept, a dropped record is never read), which is what the freed slots at the
+  // end are filled from.
   if (bytes.size() < static_cast<size_t>(count) * kRecordLength)
     throw platform::ProgramError(platform::kErrDeviceIo);
-  if (count > 0)
-    log.buffers[kWorkBuffer] =
-        DecodeRecord(bytes.substr(static_cast<size_t>(count - 1) * kRecordLength, kRecordLength));
   int32_t kept = 0;
   for (int32_t n = 1; n <= count; ++n) {
     if (dropped[n]) continue;
@@ -209,6 +207,9 @@ void CompactLog() {
       std::copy_n(bytes.begin() + static_cast<ptrdiff_t>(n - 1) * kRecordLength, kRecordLength,
                   bytes.begin() + static_cast<ptrdiff_t>(kept - 1) * kRecordLength);
   }
+  if (kept > 0)
+    log.buffers[kWorkBuffer] =
+        DecodeRecord(bytes.substr(static_cast<size_t>(kept - 1) * kRecordLength, kRecordLength));
   LogRecord& last = log.buffers[kWorkBuffer];
   last.callsign = kBlankCallsign;
   last.notepad = 0;

@@ -93,7 +93,7 @@ void Tone(int hertz, double ticks) {
 
 bool PrinterOpen() { return printer::DeviceOpen(printer::Target()); }
 bool PrinterWrite(const std::string& bytes) { return printer::DeviceWrite(bytes); }
-void PrinterClose() { printer::DeviceClose(); }
+bool PrinterClose() { return printer::DeviceClose(); }
 
 int RunShellCommand(const std::string& command) {
   std::string shell = ShellPath();
