@@ -142,8 +142,9 @@ int SaveConfiguration() {
 // operator on this screen: the next Esc leaves with the values kept in memory only.
 void ShowSaveFailure(int error) {
   platform::Tone(kSaveFailureTone, 1);
-  PrintAt(kConfigFileName + " NOT saved (Error Code " + std::to_string(error) +
-              "): <Esc> again leaves without saving",
+  // Kept clear of the clock box at the right end of the bottom rows.
+  PrintAt(kConfigFileName + " NOT saved: Error Code " + std::to_string(error) +
+              " - <Esc> again to leave",
           24, 3, Attrs().highlight);
 }
 

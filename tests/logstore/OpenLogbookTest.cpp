@@ -437,7 +437,7 @@ TEST_F(OpenLogbookTest, ReadOnlyLogbookLoadsWithSavingRefused) {
   chmod(".", 0555);
   Program().logbookName = "RO";
   EXPECT_EQ(OpenOrLoad(true), 1);
-  EXPECT_EQ(Program().pendingMessage, "Logbook READ-ONLY - QSOs cannot be saved");
+  EXPECT_EQ(Program().pendingMessage, "READ-ONLY: saving refused");
   Log().buffers[kEntryBuffer] = Qso("G3XYZ");
   try {
     AppendQso('E', "CW");

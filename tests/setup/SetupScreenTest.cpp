@@ -247,7 +247,7 @@ TEST_F(SetupScreenTest, SecondEscAfterAFailedSaveLeavesWithTheValuesInMemory) {
   EXPECT_TRUE(RunScreen());
   EXPECT_EQ(RightTrim(Cfg().callsign), "W9XYZ");
   EXPECT_TRUE(std::filesystem::is_directory(kConfigFileName));
-  const std::string shown = "LOG-WBL.CFG NOT saved (Error Code 75): <Esc> again leaves without saving";
+  const std::string shown = "LOG-WBL.CFG NOT saved: Error Code 75 - <Esc> again to leave";
   EXPECT_EQ(hl::Text(24, 3, static_cast<int>(shown.size())), shown);
   EXPECT_EQ(hl::Tones().back().hertz, 750);
 }
