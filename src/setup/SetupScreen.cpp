@@ -9,6 +9,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/OpenLogbook.h"
 #include "platform/Errors.h"
+#include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Mouse.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kFieldCount = 13;
+constexpr int kSaveFailureTone = 750;
 constexpr int kShellField1 = 12;
 constexpr int kShellField2 = 13;
 constexpr int kZoneFirstCol = 10;
@@ -126,30 +128,45 @@ void EditSetupField(int field) {
   EditField(f.row, col, FieldValue(field));
 }
 
-// Writes the file; false (the screen is shown again) when that failed.
-bool SaveConfiguration() {
+// Writes the file; 0, or the error number when that failed (the screen is shown again).
+int SaveConfiguration() {
   try {
     WriteConfigFile();
-    return true;
-  } catch (const platform::ProgramError&) {
-    return false;
+    return 0;
+  } catch (const platform::ProgramError& error) {
+    return error.number;
   }
+}
+
+// A file that cannot be written (a read-only directory, a full disk) must not keep the
+// operator on this screen: the next Esc leaves with the values kept in memory only.
+void ShowSaveFailure(int error) {
+  platform::Tone(kSaveFailureTone, 1);
+  // Kept clear of the clock box at the right end of the bottom rows.
+  PrintAt(kConfigFileName + " NOT saved: Error Code " + std::to_string(error) +
+              " - <Esc> again to leave",
+          24, 3, Attrs().highlight);
 }
 
 void RunFieldLoop() {
   const FieldZones zones = SetupFieldZones();
   int& fieldNo = Editor().FieldNo;
   fieldNo = -1;
+  int saveError = 0;   // the error of a failed save, shown on the screen from then on
   for (;;) {
     if (fieldNo == -1) {
       DrawSetupScreen();
+      if (saveError != 0) ShowSaveFailure(saveError);
       fieldNo = 1;
     } else if (fieldNo <= 0) {
       fieldNo = kFieldCount;
     } else if (fieldNo <= kFieldCount) {
       EditSetupField(fieldNo);
     } else if (fieldNo > kNavEsc) {
-      if (SaveConfiguration()) return;
+      // The second Esc after a failed save tries once more and leaves whatever happens.
+      const int error = SaveConfiguration();
+      if (error == 0 || saveError != 0) return;
+      saveError = error;
       fieldNo = -1;
     } else if (fieldNo > kNavClick) {
       FieldAtPointer(zones);

@@ -301,3 +301,28 @@ e2e_fail() {
   echo "----------------" >&2
   exit 1
 }
+
+# e2e_save_qso CALL - on the logging screen with the cursor in the callsign field: types the
+# call, saves with F1 and answers the band question (no radio, so it is always asked). The
+# caller waits for what follows ("Logged @" or the error on the main menu).
+e2e_save_qso() {
+  e2e_send_text "$1"
+  e2e_wait_for "CALLSIGN -►$1"
+  e2e_send F1
+  e2e_wait_for "Choose the BAND for this QSO:"
+  e2e_send Enter
+}
+
+# e2e_records N FILE - writes a logbook of N QSOs (K1AA, K1AB, ...): per record the callsign,
+# blank text fields, the start and end date-times, blank fields again and notepad number 0.
+e2e_records() {
+  python3 - "$1" "$2" <<'PY'
+import struct, sys
+n, path = int(sys.argv[1]), sys.argv[2]
+with open(path, "wb") as f:
+    for i in range(n):
+        call = ("K1A" + chr(ord("A") + i % 26)).ljust(12).encode()
+        f.write(call + b" " * 68 + struct.pack("<dd", 46000.5, 46000.51) + b" " * 66 +
+                struct.pack("<i", 0))
+PY
+}

@@ -237,6 +237,22 @@ TEST_F(SetupScreenTest, AFailedSaveShowsTheScreenAgain) {
   EXPECT_EQ(Editor().FieldNo, 1);
 }
 
+// A file that cannot be written does not hold the operator on the screen: the failure is
+// shown, and the second Esc leaves with the values kept in memory.
+TEST_F(SetupScreenTest, SecondEscAfterAFailedSaveLeavesWithTheValuesInMemory) {
+  std::filesystem::create_directory(kConfigFileName);
+  hl::PushText("W9XYZ");
+  hl::PushEsc();
+  hl::PushWaitMs(300);
+  hl::PushEsc();
+  EXPECT_TRUE(RunScreen());
+  EXPECT_EQ(RightTrim(Cfg().callsign), "W9XYZ");
+  EXPECT_TRUE(std::filesystem::is_directory(kConfigFileName));
+  const std::string shown = "LOG-WBL.CFG NOT saved: Error Code 75 - <Esc> again to leave";
+  EXPECT_EQ(hl::Text(24, 3, static_cast<int>(shown.size())), shown);
+  EXPECT_EQ(hl::Tones().back().hertz, 750);
+}
+
 // Types a new "Logbook Name used most often" (field 4) and saves.
 void PushNewLogbookName(const std::string& name) {
   for (int i = 0; i < 3; ++i) hl::PushEnter();

@@ -93,7 +93,7 @@ void Tone(int hertz, double ticks) {
 
 bool PrinterOpen() { return printer::DeviceOpen(printer::Target()); }
 bool PrinterWrite(const std::string& bytes) { return printer::DeviceWrite(bytes); }
-void PrinterClose() { printer::DeviceClose(); }
+bool PrinterClose() { return printer::DeviceClose(); }
 
 int RunShellCommand(const std::string& command) {
   std::string shell = ShellPath();
@@ -108,7 +108,7 @@ int RunShellCommand(const std::string& command) {
   pid_t pid = fork();
   if (pid == 0) {
     close(report[0]);
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP})
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP, SIGXFSZ})
       signal(sig, SIG_DFL);
     if (command.empty()) {
       execl(shell.c_str(), shell.c_str(), "-i", static_cast<char*>(nullptr));
