@@ -9,8 +9,7 @@ dir=$(e2e_tmpdir)
 disk="$dir/disk"
 mkdir "$disk"
 if ! mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
-  echo "SKIP: cannot mount a tmpfs here (needs root and mount rights)"
-  exit 77
+  e2e_skip "cannot mount a tmpfs here (needs root and mount rights)"
 fi
 cleanup_disk() {
   e2e_stop

@@ -10,7 +10,7 @@ dir=$(e2e_tmpdir)
 logs="$dir/logs"
 mkdir "$logs"
 if [ "$(id -u)" = 0 ]; then
-  mount -t tmpfs -o size=64k tmpfs "$logs" 2>/dev/null || { echo "SKIP: cannot mount a tmpfs"; exit 77; }
+  mount -t tmpfs -o size=64k tmpfs "$logs" 2>/dev/null || e2e_skip "cannot mount a tmpfs"
   cleanup_disk() {
     e2e_stop
     umount "$logs" 2>/dev/null || umount -l "$logs" 2>/dev/null || true
