@@ -115,6 +115,9 @@ e2e_send_text() { _e2e_tmux send-keys -t e2e -l -- "$1"; }
 # The screen as text, 25 lines.
 e2e_screen() { _e2e_tmux capture-pane -p -t e2e; }
 
+# The screen with the lines scrolled off above it (what a program printed as it ended).
+e2e_screen_history() { _e2e_tmux capture-pane -p -S - -t e2e; }
+
 # The screen with its colours and attributes as SGR escape sequences.
 e2e_screen_attrs() { _e2e_tmux capture-pane -p -e -t e2e; }
 
