@@ -133,7 +133,6 @@ bool CanAddressCursor(const char* termName, FILE* out) {
 
 bool CellsEqual(const Cell& a, const Cell& b) { return a.ch == b.ch && a.attr == b.attr; }
 
-
 void MoveTerminalCursor(int row, int col) {
   const char* cup = tigetstr(const_cast<char*>("cup"));
   if (!cup || cup == reinterpret_cast<char*>(-1)) return;
