@@ -96,11 +96,7 @@ bool PrinterWrite(const std::string& bytes) { return printer::DeviceWrite(bytes)
 bool PrinterClose() { return printer::DeviceClose(); }
 
 int RunShellCommand(const std::string& command) {
-  std::string shell = ShellPath();
-  if (command.empty()) {
-    const char* user = std::getenv("SHELL");
-    if (user && *user) shell = user;
-  }
+  const std::string shell = command.empty() ? InteractiveShellPath() : ShellPath();
   // A pipe closed by exec tells a child that could not start from one that ran.
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return -1;
