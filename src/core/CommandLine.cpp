@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Reading the command line.
 #include "core/CommandLine.h"
+#include "logstore/LogRecord.h"
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsSwitchPair(const std::string& word, size_t at) {
   return at + 1 < word.size() && word[at] == '/' &&

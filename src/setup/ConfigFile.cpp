@@ -2,6 +2,7 @@
 // LOG-WBL.CFG: seven CR LF lines of comma-separated values, integers with a sign position in
 // front and a blank behind, the second line padded to a 14-column zone before the baud.
 #include "setup/ConfigFile.h"
+#include "logstore/LogRecord.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -35,12 +36,6 @@ std::string SafeValue(const std::string& text) {
 std::string PadToNextZone(const std::string& line) {
   const size_t next = (line.size() / kPrintZone + 1) * kPrintZone;
   return line + std::string(next - line.size(), ' ');
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Values in file order: line ends and commas separate; surrounding blanks are dropped.
