@@ -13,6 +13,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/LogbookFrame.h"
 #include "logstore/OpenLogbook.h"
+#include "packet/TncMonitor.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
@@ -90,6 +91,7 @@ void ShowBar(int col, int row, int attr) { PaintCells(0, row, col - 1, attr, kBa
 void ReopenFiles() {
   PrintAt(kStandby, 25, 68, Attrs().highlight);
   platform::FileCloseAll();
+  CloseTncPort();
   try {
     OpenLogFiles();
   } catch (const platform::ProgramError& error) {

@@ -11,6 +11,7 @@
 #include "logging/LoggingState.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
+#include "packet/TncMonitor.h"
 #include "platform/Clock.h"
 #include "radio/RadioState.h"
 #include "screen/Video.h"
@@ -77,6 +78,7 @@ void ClockRefresh() {
   switch (clock.displayMode) {
     case kClockLogging:
       PrintAt(FormatDateTime(utc, kLongClockPattern), kLongClockRow, kLongClockCol, 0);
+      if (Cfg().tncPresent) TncMonitor();
       if (Program().contestMode) ShowContestFigures();
       break;
     case kClockRadio:

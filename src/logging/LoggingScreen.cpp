@@ -18,6 +18,7 @@
 #include "logging/PartialCallCheck.h"
 #include "logging/SaveQso.h"
 #include "logstore/LogStore.h"
+#include "packet/TncTerminal.h"
 #include "radio/RadioState.h"
 #include "review/Notepad.h"
 #include "review/QslStatus.h"
@@ -237,8 +238,9 @@ LoopStep HandleKey(int field, int result, const EntryMode& mode) {
     }
     return LoopStep::Stay;
   }
-  if (result > kNavF12) {   // F11, F12: TNC keys
+  if (result > kNavF12) {   // F11: the TNC terminal, F12: the PacketCluster window
     SaveMessageArea();
+    if (Cfg().tncPresent && result > kNavF11) TncTerminal();
     RedrawLoggingScreen();
     return LoopStep::Stay;
   }
