@@ -89,16 +89,16 @@ void Receive(Transfer& t) {
   WinPrint(kTerminalWindow, text);
 }
 
-// One byte of the file being sent, when the TNC is clear to send.
-void SendNext(Transfer& t) {
+// One byte of the file being sent, when the TNC is clear to send; false when none went.
+bool SendNext(Transfer& t) {
   const int port = Cfg().tncPort;
   if (t.sent >= t.length) {
     Program().abortFlag = true;
-    return;
+    return false;
   }
   int line = 0, modem = 0, status = 0;
   ComLineStatus(port, line, modem, status);
-  if ((modem & kModemCts) == 0) return;
+  if ((modem & kModemCts) == 0) return false;
   if (t.sent % kSendBlock == 0) Pause(kSendPause);
   std::string byte;
   platform::FileGetRecord(kTransferChannel, t.sent + 1, byte);
@@ -106,6 +106,7 @@ void SendNext(Transfer& t) {
   PrintAt("Sent Bytes: " + std::to_string(t.sent) + " of " + std::to_string(t.length), 25,
           kCounterCol, Attrs().highlight);
   ComWrite(port, byte, status);
+  return true;
 }
 
 void SendKey(const platform::KeyEvent& key) {
@@ -146,8 +147,10 @@ void RunLoop(Transfer& t) {
       if (!Program().abortFlag) t.length = static_cast<int32_t>(platform::FileLength(kTransferChannel));
       continue;
     }
+    // A byte sent goes on at once; waiting for CTS idles like the plain terminal.
+    if (t.sending && SendNext(t)) continue;
     if (t.sending) {
-      SendNext(t);
+      platform::IdleWait();
       continue;
     }
     if (got) {

@@ -3,6 +3,7 @@
 // in a fresh temporary directory.
 #pragma once
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <string>
 #include "packet/PacketState.h"
 #include "packet/TextWindows.h"
@@ -10,6 +11,8 @@
 #include "screen/Attributes.h"
 #include "screen/ScreenParams.h"
 #include "screen/Video.h"
+#include "serial/SerialDriver.h"
+#include "setup/Config.h"
 #include "support/FreshStateTest.h"
 
 namespace hl = platform::headless;
@@ -25,5 +28,18 @@ class PacketTest : public FreshStateTest {
     Params() = ScreenParams();
     hl::SetIdleLimitMs(10000);
     DetectScreen(Params());
+    ComShutdown();
+    hl::PeersClear();
+    setenv("LOGWBL_COM2", "peer:TNC", 1);
+    hl::PeerAdd("TNC");
+    Cfg().tncPortText = "2";
+    Cfg().tncPort = 2;
+    Cfg().tncPresent = true;
   }
+  void TearDown() override {
+    ComShutdown();
+    hl::PeersClear();
+    FreshStateTest::TearDown();
+  }
+  static std::string Sent() { return hl::PeerTake("TNC"); }
 };
