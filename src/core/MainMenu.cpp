@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
+#include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"
@@ -90,6 +91,7 @@ void ShowBar(int col, int row, int attr) { PaintCells(0, row, col - 1, attr, kBa
 void ReopenFiles() {
   PrintAt(kStandby, 25, 68, Attrs().highlight);
   platform::FileCloseAll();
+  RadioClosePorts();
   try {
     OpenLogFiles();
   } catch (const platform::ProgramError& error) {
