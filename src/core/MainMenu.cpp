@@ -13,10 +13,10 @@
 #include "logstore/LogStore.h"
 #include "logstore/LogbookFrame.h"
 #include "logstore/OpenLogbook.h"
-#include "packet/TncMonitor.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
+#include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"
@@ -91,7 +91,7 @@ void ShowBar(int col, int row, int attr) { PaintCells(0, row, col - 1, attr, kBa
 void ReopenFiles() {
   PrintAt(kStandby, 25, 68, Attrs().highlight);
   platform::FileCloseAll();
-  CloseTncPort();
+  RadioClosePorts();
   try {
     OpenLogFiles();
   } catch (const platform::ProgramError& error) {

@@ -5,8 +5,10 @@
 #include "core/ProgramState.h"
 #include "core/ShellCommand.h"
 #include "logstore/LogStore.h"
+#include "packet/PacketState.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "screen/Attributes.h"
 #include "screen/Choosers.h"
@@ -19,15 +21,20 @@ namespace {
 const char* const kTypeExit = " Type EXIT to return to ";
 const char* const kEmsInUse = " (EMS in Use) ";
 
-// Whatever way the run ends, the radio is polled again from where it was and the program is
+// Whatever way the run ends, the radio is polled and the TNC monitored again from where it was and the program is
 // back in its own directory.
 struct RunGuard {
   bool wasSuspended = Radio().pollingSuspended;
+  bool monitorWasSuspended = Packet().monitorSuspended;
   std::string directory = platform::CurrentDirectory();
-  RunGuard() { Radio().pollingSuspended = true; }
+  RunGuard() {
+    Radio().pollingSuspended = true;
+    Packet().monitorSuspended = true;
+  }
   ~RunGuard() {
     platform::ChangeDirectory(directory);
     Radio().pollingSuspended = wasSuspended;
+    Packet().monitorSuspended = monitorWasSuspended;
   }
   RunGuard(const RunGuard&) = delete;
   RunGuard& operator=(const RunGuard&) = delete;
@@ -54,4 +61,5 @@ void RunProgram(const std::string& command) {
   HitAnyKey(25, 68);
   ComputeScreenAttributes();
   MouseReset();
+  RadioInit();
 }

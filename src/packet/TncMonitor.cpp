@@ -61,9 +61,3 @@ void TncMonitor() {
   p.lastScrollLock = scrollLock;
   LocateCursor(cursorRow, cursorCol, cursorShown);
 }
-
-void CloseTncPort() {
-  if (!Cfg().tncPresent) return;
-  int status = 0;
-  ComClose(Cfg().tncPort, status);
-}

@@ -9,6 +9,3 @@ void TncMonitor();
 
 // Opens the TNC port with the configured line settings.
 void TncOpenPort();
-
-// Closes the TNC port (the main menu does before each redraw); the monitor reopens it.
-void CloseTncPort();

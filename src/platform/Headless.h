@@ -97,6 +97,7 @@ std::string PeerTake(const std::string& name);  // what the program sent since t
 void PeerSetCts(const std::string& name, bool on);
 void PeerVanish(const std::string& name);       // an unplugged device
 void PeerHold(const std::string& name, bool on);  // takes no bytes while held
+int PeerOpens(const std::string& name);         // how often a port opened the peer
 void PeersClear();
 
 }  // namespace platform::headless

@@ -78,8 +78,8 @@ TEST_F(TncMonitorTest, ASuspendedMonitorDoesNothing) {
 
 TEST_F(TncMonitorTest, APortClosedByTheMainMenuIsReopened) {
   TncMonitor();
-  CloseTncPort();
   int status = 0;
+  ComClose(2, status);
   ComRxCount(2, status);
   EXPECT_EQ(status, -7);
   TncMonitor();

@@ -19,6 +19,8 @@ class TestPeer : public serial::PeerDevice {
   using PeerDevice::Vanish;
   using PeerDevice::Hold;
 
+  int opens = 0;
+
   std::string Take() {
     std::lock_guard lock(m_);
     std::string out;
@@ -92,6 +94,11 @@ void PeerHold(const std::string& name, bool on) {
   if (auto p = Find(name)) p->Hold(on);
 }
 
+int PeerOpens(const std::string& name) {
+  auto p = Find(name);
+  return p ? p->opens : 0;
+}
+
 void PeersClear() { Peers().clear(); }
 
 }  // namespace platform::headless
@@ -106,6 +113,7 @@ std::unique_ptr<SerialDevice> SerialOpen(const std::string& name, const SerialSe
       error = name + ": no such peer";
       return nullptr;
     }
+    ++peer->opens;
     return std::make_unique<headless::PeerHandle>(peer);
   }
   return serial::OpenCommonKind(name, settings, error);
