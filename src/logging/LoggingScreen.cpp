@@ -18,6 +18,7 @@
 #include "logging/PartialCallCheck.h"
 #include "logging/SaveQso.h"
 #include "logstore/LogStore.h"
+#include "packet/PacketClusterWindow.h"
 #include "packet/TncTerminal.h"
 #include "radio/LocalMemories.h"
 #include "radio/RadioLink.h"
@@ -287,7 +288,13 @@ LoopStep HandleKey(int field, int result, const EntryMode& mode) {
   }
   if (result > kNavF12) {   // F11: the TNC terminal, F12: the PacketCluster window
     SaveMessageArea();
-    if (Cfg().tncPresent && result > kNavF11) TncTerminal();
+    if (Cfg().tncPresent) {
+      if (result > kNavF11) {
+        TncTerminal();
+      } else {
+        PacketClusterWindow();
+      }
+    }
     RedrawLoggingScreen();
     return LoopStep::Stay;
   }

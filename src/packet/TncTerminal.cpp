@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include "core/ProgramState.h"
+#include "logging/Clock.h"
 #include "packet/CollectSpots.h"
 #include "packet/PacketState.h"
 #include "packet/TextWindows.h"
@@ -177,6 +178,10 @@ void SaveScreenText() {
 
 void TncTerminal() {
   PacketState& p = Packet();
+  // The logging screen's clock and monitor would write over the terminal.
+  ClockState& clock = Clock();
+  const int clockMode = clock.displayMode;
+  clock.displayMode = kClockNone;
   const ScreenAttributes& a = Attrs();
   MouseHide();
   PrintAt(p.terminalTop, 2, 1, a.normal);
@@ -195,4 +200,5 @@ void TncTerminal() {
   int status = 0;
   ComClose(Cfg().tncPort, status);
   SaveScreenText();
+  clock.displayMode = clockMode;
 }

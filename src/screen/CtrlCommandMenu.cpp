@@ -4,6 +4,7 @@
 #include <string>
 #include "core/ProgramState.h"
 #include "core/RunProgram.h"
+#include "packet/PacketClusterWindow.h"
 #include "packet/TncTerminal.h"
 #include "platform/Clock.h"
 #include "radio/RadioState.h"
@@ -89,7 +90,10 @@ void CtrlCommandMenu(int& request) {
       if (Cfg().tncPresent) TncTerminal();
       request = Cfg().tncPresent ? -1 : 0;
       break;
-    case kScanP: request = 0; break;
+    case kScanP:
+      if (Cfg().tncPresent) PacketClusterWindow();
+      request = Cfg().tncPresent ? -1 : 0;
+      break;
     case kScanN: request = kRequestNotepad; break;
     case kScanV: request = kRequestWorkedBefore; break;
     default: request = 0; break;

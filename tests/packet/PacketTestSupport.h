@@ -8,6 +8,7 @@
 #include "packet/PacketState.h"
 #include "packet/TextWindows.h"
 #include "platform/Headless.h"
+#include "radio/RadioState.h"
 #include "screen/Attributes.h"
 #include "screen/ScreenParams.h"
 #include "screen/Video.h"
@@ -23,6 +24,7 @@ class PacketTest : public FreshStateTest {
   void SetUp() override {
     FreshStateTest::SetUp();
     Packet() = PacketState();
+    Radio() = RadioState();
     WinReset();
     Attrs() = ScreenAttributes();
     Params() = ScreenParams();
