@@ -54,7 +54,7 @@ TEST_F(PacketClusterWindowTest, TheWindowShowsTheSpotsAndTheEntry) {
   EXPECT_EQ(hl::Text(17, 10, 34), " Callsign \xCD\xCD\xCD Frequency \xCD Comment ");
   EXPECT_EQ(hl::Text(18, 11, 4), "W1AW");
   EXPECT_EQ(hl::Text(18, 24, 8), "14025.0 ");
-  EXPECT_EQ(hl::Text(22, 9, 38), "<\x11\xC4\xD9> = Announce DX over PacketCluster.");
+  EXPECT_EQ(hl::Text(22, 9, 39), "<\x11\xC4\xD9> = Announce DX over PacketCluster.");
   EXPECT_EQ(hl::Text(23, 9, 39), "<F1>  = Work DX on a packet spot above.");
   EXPECT_EQ(hl::Text(24, 9, 13), "<Esc> = Exit.");
   EXPECT_EQ(hl::Text(1, 1, 3), "\xB0\xB0\xB0");
