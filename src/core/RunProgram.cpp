@@ -21,20 +21,16 @@ namespace {
 const char* const kTypeExit = " Type EXIT to return to ";
 const char* const kEmsInUse = " (EMS in Use) ";
 
-// Whatever way the run ends, the radio is polled and the TNC monitored again from where it was and the program is
-// back in its own directory.
+// Whatever way the run ends, the radio is polled and the TNC monitored again as before and
+// the program is back in its own directory.
 struct RunGuard {
   bool wasSuspended = Radio().pollingSuspended;
-  bool monitorWasSuspended = Packet().monitorSuspended;
   std::string directory = platform::CurrentDirectory();
-  RunGuard() {
-    Radio().pollingSuspended = true;
-    Packet().monitorSuspended = true;
-  }
+  MonitorHold monitor;
+  RunGuard() { Radio().pollingSuspended = true; }
   ~RunGuard() {
     platform::ChangeDirectory(directory);
     Radio().pollingSuspended = wasSuspended;
-    Packet().monitorSuspended = monitorWasSuspended;
   }
   RunGuard(const RunGuard&) = delete;
   RunGuard& operator=(const RunGuard&) = delete;

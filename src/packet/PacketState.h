@@ -28,5 +28,15 @@ struct PacketState {
 
 PacketState& Packet();
 
+// Holds the TNC monitor back while a window of its own owns the logging screen's message
+// area; the monitor's former state comes back however the window ends.
+struct MonitorHold {
+  bool wasSuspended = Packet().monitorSuspended;
+  MonitorHold() { Packet().monitorSuspended = true; }
+  ~MonitorHold() { Packet().monitorSuspended = wasSuspended; }
+  MonitorHold(const MonitorHold&) = delete;
+  MonitorHold& operator=(const MonitorHold&) = delete;
+};
+
 // Fills the slots never used with NUL characters (the spot list as the window expects it).
 void EnsureSpotList();

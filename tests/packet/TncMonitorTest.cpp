@@ -2,6 +2,8 @@
 // The TNC monitor: opening the port, the text in the message area, Scroll Lock and the spots.
 #include <string>
 #include "PacketTestSupport.h"
+#include "core/RunProgram.h"
+#include "logging/Clock.h"
 #include "packet/TncMonitor.h"
 #include "platform/Video.h"
 
@@ -74,6 +76,21 @@ TEST_F(TncMonitorTest, ASuspendedMonitorDoesNothing) {
   Packet().monitorSuspended = false;
   TncMonitor();
   EXPECT_EQ(Packet().spotCount, 1);
+}
+
+TEST_F(TncMonitorTest, AProgramRunHoldsTheMonitorBack) {
+  TncMonitor();
+  hl::PeerSend("TNC", "during the run");
+  hl::SetShellStatus(0);
+  hl::PushWaitMs(1100);
+  hl::PushText("x");   // the key after the program
+  // The clock refresh runs while the run waits for its key; nothing reaches the screen.
+  Clock().displayMode = kClockLogging;
+  RunProgram("true");
+  EXPECT_FALSE(Packet().monitorSuspended);
+  EXPECT_EQ(hl::RowText(20), std::string(80, ' '));
+  TncMonitor();
+  EXPECT_EQ(hl::Text(20, 1, 14), "during the run");
 }
 
 TEST_F(TncMonitorTest, APortClosedByTheMainMenuIsReopened) {
