@@ -31,6 +31,9 @@ class SerialDevice {
   virtual bool Cts() = 0;
   // Ends a Wait early.
   virtual void Wake() = 0;
+  // A stream (TCP) has no line that held bytes before it was opened: what comes first is its
+  // peer's greeting and must not be dropped as old input.
+  virtual bool Stream() const { return false; }
 };
 
 // The device name of a port: LOGWBL_COM1 ... LOGWBL_COM16, default /dev/ttyS0 ... /dev/ttyS15.

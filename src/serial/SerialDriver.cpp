@@ -226,8 +226,10 @@ void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& st
     s->tx.Clear();
     s->open = true;
     s->stop = false;
-    Service(*s);
-    s->rx.Clear();  // what was pending before the open is drained, as the UART's was
+    if (!s->device->Stream()) {
+      Service(*s);
+      s->rx.Clear();  // what was pending before the open is drained, as the UART's was
+    }
   }
   s->io = std::thread(IoThread, s);
   status = kComOk;

@@ -166,4 +166,23 @@ TEST_F(SerialDriverTest, IoThreadReceivesWithoutTheForeground) {
   EXPECT_EQ(line & 1, 1) << "data ready";
 }
 
+// Opening drops what a line held before (as a UART's input was drained), but a stream keeps
+// what its peer sent at once: a cluster node's greeting arrives as the connection opens.
+TEST_F(SerialDriverTest, OpenDrainsALineButKeepsAStreamsFirstBytes) {
+  struct OpenCase { const char* device; const char* kept; };
+  const OpenCase cases[] = {{"peer:NODE", ""}, {"stream:NODE", "Please enter your call: "}};
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.device);
+    ComShutdown();
+    platform::headless::PeersClear();
+    platform::headless::PeerAdd("NODE");
+    platform::headless::PeerSend("NODE", "Please enter your call: ");
+    setenv("LOGWBL_COM1", c.device, 1);
+    int status = 99;
+    ComOpen(1, 4800, 0, 1, 8, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(ComRead(1, 100, status), c.kept);
+  }
+}
+
 }  // namespace

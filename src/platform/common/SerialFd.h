@@ -17,6 +17,7 @@ class FdDevice : public SerialDevice {
   int Write(const uint8_t* data, int len) override;
   bool Cts() override { return !gone_; }
   void Wake() override;
+  bool Stream() const override { return stream_; }
 
  protected:
   int fd_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Serial peers of the tests: a port named "peer:NAME" talks to the peer NAME, which records
-// what the program sends and may answer at once; every other name opens a real device.
+// what the program sends and may answer at once ("stream:NAME": the same peer behind a stream
+// such as TCP); every other name opens a real device.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,15 +47,18 @@ class TestPeer : public serial::PeerDevice {
 // The driver owns the device it opened; the test keeps reaching the same peer by name.
 class PeerHandle : public SerialDevice {
  public:
-  explicit PeerHandle(std::shared_ptr<TestPeer> peer) : peer_(std::move(peer)) {}
+  PeerHandle(std::shared_ptr<TestPeer> peer, bool stream)
+      : peer_(std::move(peer)), stream_(stream) {}
   void Wait(int timeoutMs, bool forWrite) override { peer_->Wait(timeoutMs, forWrite); }
   int Read(uint8_t* buf, int max) override { return peer_->Read(buf, max); }
   int Write(const uint8_t* data, int len) override { return peer_->Write(data, len); }
   bool Cts() override { return peer_->Cts(); }
   void Wake() override { peer_->Wake(); }
+  bool Stream() const override { return stream_; }
 
  private:
   std::shared_ptr<TestPeer> peer_;
+  bool stream_;
 };
 
 std::map<std::string, std::shared_ptr<TestPeer>>& Peers() {
@@ -107,14 +111,15 @@ namespace platform {
 
 std::unique_ptr<SerialDevice> SerialOpen(const std::string& name, const SerialSettings& settings,
                                          std::string& error) {
-  if (name.rfind("peer:", 0) == 0) {
-    auto peer = headless::Find(name.substr(5));
+  const bool stream = name.rfind("stream:", 0) == 0;
+  if (stream || name.rfind("peer:", 0) == 0) {
+    auto peer = headless::Find(name.substr(name.find(':') + 1));
     if (!peer) {
       error = name + ": no such peer";
       return nullptr;
     }
     ++peer->opens;
-    return std::make_unique<headless::PeerHandle>(peer);
+    return std::make_unique<headless::PeerHandle>(peer, stream);
   }
   return serial::OpenCommonKind(name, settings, error);
 }
