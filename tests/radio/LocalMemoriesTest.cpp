@@ -135,6 +135,20 @@ TEST_F(LocalMemoriesTest, CurrentStatusShowsThePolledRadio) {
   EXPECT_EQ(hl::Text(19, 61, 15), "CURRENT STATUS:");
 }
 
+TEST_F(LocalMemoriesTest, PgUpAndPgDnTuneTheRadio) {
+  Identify(4);
+  RadioPoll();
+  hl::PushExtended(platform::kScanPgUp);
+  hl::PushWaitMs(100);
+  hl::PushExtended(platform::kScanPgUp);
+  Run(1);
+  EXPECT_EQ(Rig().vfoA, "00014025020");
+  EXPECT_EQ(hl::Text(21, 68, 12), "  14.025.02 ");
+  hl::PushExtended(platform::kScanPgDn);
+  Run(1);
+  EXPECT_EQ(Rig().vfoA, "00014025010");
+}
+
 TEST_F(LocalMemoriesTest, SplitSlotShowsItsNote) {
   Identify(4);
   WriteSlots({Record("00014025000", '0', '3', "DX", '1', "00014030000")});
