@@ -3,6 +3,7 @@
 // the command sequence of each command set, editing a slot, and the refusals.
 #include "radio/RadioTestSupport.h"
 
+#include "logging/Clock.h"
 #include "platform/KeyCodes.h"
 #include "radio/LocalMemories.h"
 #include "radio/MemoryRecord.h"
@@ -121,6 +122,31 @@ TEST_F(LocalMemoriesTest, EnterRecallsAndAnEmptySlotRefuses) {
   EXPECT_EQ(hl::Text(15, 61, 18), "Nothing in Memory!");
   ASSERT_FALSE(hl::Tones().empty());
   EXPECT_EQ(hl::Tones().front().hertz, 900);
+}
+
+TEST_F(LocalMemoriesTest, CurrentStatusShowsThePolledRadio) {
+  Identify(4);
+  Rig().mode = '3';
+  Clock().displayMode = kClockRadio;
+  Run(1);
+  EXPECT_EQ(hl::Text(21, 61, 18), "Freq.: 14.025.00  ");
+  EXPECT_EQ(hl::Text(22, 61, 12), "VFO..: VFO A");
+  EXPECT_EQ(hl::Text(23, 61, 10), "MODE.: CW ");
+  EXPECT_EQ(hl::Text(19, 61, 15), "CURRENT STATUS:");
+}
+
+TEST_F(LocalMemoriesTest, PgUpAndPgDnTuneTheRadio) {
+  Identify(4);
+  RadioPoll();
+  hl::PushExtended(platform::kScanPgUp);
+  hl::PushWaitMs(100);
+  hl::PushExtended(platform::kScanPgUp);
+  Run(1);
+  EXPECT_EQ(Rig().vfoA, "00014025020");
+  EXPECT_EQ(hl::Text(21, 68, 12), "  14.025.02 ");
+  hl::PushExtended(platform::kScanPgDn);
+  Run(1);
+  EXPECT_EQ(Rig().vfoA, "00014025010");
 }
 
 TEST_F(LocalMemoriesTest, SplitSlotShowsItsNote) {
