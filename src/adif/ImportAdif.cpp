@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include "adif/AdifFields.h"
 #include "adif/AdifReader.h"
 #include "logging/Bands.h"
@@ -205,17 +207,23 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
   // The logbook as the program loads it: its QSOs, the free slots after them, its notes.
   WorkedList worked;
   int32_t count = static_cast<int32_t>(logBytes.size() / kRecordLength);
-  int32_t highestNote = 1;
+  std::unordered_set<int32_t> notesInUse;
   for (int32_t n = 0; n < count; ++n) {
     const LogRecord rec = DecodeRecord(logBytes.substr(static_cast<size_t>(n) * kRecordLength, kRecordLength));
     worked.Add(rec);
-    highestNote = std::max(highestNote, rec.notepad);
+    if (rec.notepad > 0) notesInUse.insert(rec.notepad);
   }
   const std::string blankCall(kCallsign.width, ' ');
   while (count > 0 && logBytes.compare(static_cast<size_t>(count - 1) * kRecordLength, kCallsign.width, blankCall) == 0)
     --count;
-  // New notes go after every record of the notepad file, so no note is ever overwritten.
-  int32_t nextNote = std::max<int32_t>(highestNote, static_cast<int32_t>((noteBytes.size() + kNoteLength - 1) / kNoteLength));
+  // New notes go after every record of the notepad file (the first note of a logbook is
+  // record 2), on numbers no QSO refers to, so no note is ever overwritten. A number a
+  // damaged record holds far past the file's end is stepped over, not padded up to.
+  const size_t noteRecords = (noteBytes.size() + kNoteLength - 1) / kNoteLength;
+  if (noteRecords >= static_cast<size_t>(std::numeric_limits<int32_t>::max() - kMostQsos))
+    return refuse(noteName + " is too large");
+  int32_t nextNote = std::max<int32_t>(1, static_cast<int32_t>(noteRecords));
+  std::vector<int32_t> noteNumbers;
 
   std::string newRecords;
   std::string newNotes;
@@ -234,7 +242,9 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
     if (count + result.imported >= kMostQsos)
       return refuse("the logbook would hold more than " + std::to_string(kMostQsos) + " QSOs");
     if (!qso.note.empty()) {
-      qso.rec.notepad = ++nextNote;
+      do ++nextNote; while (notesInUse.count(nextNote) != 0);
+      qso.rec.notepad = nextNote;
+      noteNumbers.push_back(nextNote);
       newNotes += qso.note;
     }
     worked.Add(qso.rec);
@@ -248,10 +258,15 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
   if (logBytes.size() > grown.size()) grown += logBytes.substr(grown.size());
   try {
     if (!newNotes.empty()) {
-      const int32_t firstNew = nextNote - static_cast<int32_t>(newNotes.size() / kNoteLength) + 1;
+      // The old records, then each new note at its number; a number stepped over (held by
+      // a QSO beyond the old end) gets a blank record, as it read before.
       std::string notes = noteBytes;
-      notes.resize(static_cast<size_t>(firstNew - 1) * kNoteLength, ' ');
-      platform::ReplaceFileAtomically(noteName, notes + newNotes);
+      notes.resize(noteRecords * kNoteLength, ' ');
+      for (size_t i = 0; i < noteNumbers.size(); ++i) {
+        notes.resize(static_cast<size_t>(noteNumbers[i] - 1) * kNoteLength, ' ');
+        notes += newNotes.substr(i * kNoteLength, kNoteLength);
+      }
+      platform::ReplaceFileAtomically(noteName, notes);
     }
     try {
       platform::ReplaceFileAtomically(logName, grown);

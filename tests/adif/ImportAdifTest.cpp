@@ -142,6 +142,28 @@ TEST_F(ImportAdifTest, NewQsosTakeTheFreeSlotsAndNewNotesFollowEveryOldNote) {
   EXPECT_EQ(grown.substr(4 * 480, 160), FitField("line 1", 80) + FitField("ok2", 80));
 }
 
+TEST_F(ImportAdifTest, NotesStepOverNumbersThatDamagedRecordsHoldPastTheEnd) {
+  // The notepad file holds two records; QSOs refer to record 3 (past the end) and to the
+  // largest number the field holds. The new notes go on 4 and 5, record 3 stays blank.
+  std::string log = EncodeRecord(Existing("W1AW", day_, "14.025", 3));
+  log += EncodeRecord(Existing("W2AW", day_, "7.025", 2147483647));
+  TempDir::Write("LOG.LOG", log);
+  const std::string notes = std::string(2 * 480, 'o');
+  TempDir::Write("LOG.NOT", notes);
+  const AdifImport result = ImportAdif(
+      "<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:3>one<EOR>"
+      "<CALL:4>K1AB<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:3>two<EOR>", "LOG", false);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  EXPECT_EQ(result.imported, 2);
+  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].notepad, 3);
+  EXPECT_EQ(records[1].notepad, 2147483647);
+  EXPECT_EQ(records[2].notepad, 4);
+  EXPECT_EQ(records[3].notepad, 5);
+  EXPECT_EQ(TempDir::Read("LOG.NOT"), notes + std::string(480, ' ') + FitField("one", 480) + FitField("two", 480));
+}
+
 TEST_F(ImportAdifTest, FieldsAreMappedBackAndCutToTheirWidths) {
   const std::string adi =
       "<EOH><CALL:13>dl1abc/p/mmxx<QSO_DATE:8>20240301<TIME_ON:6>235900<TIME_OFF:4>0004"
