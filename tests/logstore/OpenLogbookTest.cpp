@@ -2,6 +2,7 @@
 // The logbook prompt driven by scripted keys: creating, loading, refusing, Esc, the
 // function keys, the memory boundary, the serial-number question and the logbook frame.
 #include <fcntl.h>
+#include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -307,6 +308,21 @@ TEST_F(OpenLogbookTest, F4RenamesTheCustomFieldOfTheDefaultLogbook) {
   EXPECT_EQ(hl::Text(23, 5, 25), "<F4> = RENAME IOTA FIELD ");
   EXPECT_EQ(ReadCustomTitle("SAMPLE"), "IOTA");
   EXPECT_EQ(ReadCustomTitle("OTHER"), "TRACK");
+}
+
+TEST_F(OpenLogbookTest, ACustomTitleFileIsReadAsOneLineOfAtMostTenCharacters) {
+  struct Case { const char* bytes; const char* title; };
+  const Case cases[] = {
+      {"DOK\r\n", "DOK"},
+      {"IOTA", "IOTA"},                                  // no line end
+      {"ONE\nTWO\r\n", "ONE"},                          // only the first line
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n", "ABCDEFGHIJ"},  // cut to what F4 can type
+      {"\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    std::ofstream("SAMPLE.TRK", std::ios::binary | std::ios::trunc) << c.bytes;
+    EXPECT_EQ(ReadCustomTitle("SAMPLE"), c.title) << c.bytes;
+  }
 }
 
 TEST_F(OpenLogbookTest, SerialNumberQuestionInContestMode) {
