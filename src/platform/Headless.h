@@ -84,6 +84,10 @@ uint8_t AttrAt(int row, int col);
 const std::string& PrinterOutput();
 void SetPrinterFails(bool fails);
 void SetPrinterFailsFor(int opens);
+// A printer that takes that many bytes and then fails every write (paper out mid-run), and
+// one whose close reports that the output was lost (a printer command that failed).
+void SetPrinterTakes(long long bytes);
+void SetPrinterCloseFails(bool fails);
 
 // Commands given to RunShellCommand (not run), with the status to answer.
 const std::vector<std::string>& ShellCommands();

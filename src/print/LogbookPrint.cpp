@@ -210,4 +210,5 @@ void PrintOrLabels(OutputKind kind) {
     if (byDate && !(start >= fromDay && start < toDay + 1)) continue;
     OutputEntry(kind, position, detailed, first);
   }
+  PrintChannelFinish();
 }

@@ -25,8 +25,13 @@ void PrintChannelWrite(const std::string& bytes) {
   if (!platform::PrinterWrite(bytes)) Fault();
 }
 
-void PrintChannelClose() {
-  if (!channelOpen) return;
+bool PrintChannelClose() {
+  if (!channelOpen) return true;
   channelOpen = false;
-  platform::PrinterClose();
+  return platform::PrinterClose();
+}
+
+void PrintChannelFinish() {
+  // A printer command learns its fate only at the end: one that failed or died lost the run.
+  if (!PrintChannelClose()) throw platform::ProgramError(platform::kErrPrinterFault);
 }

@@ -67,6 +67,28 @@ bool OpenSourceLogbook(const std::string& file) {
   return true;
 }
 
+// Keeps the loaded logbook's count and sorted flag, which a search of every logbook changes
+// for each one it opens, and puts them back however the scan ends: a printer fault on its
+// way to the error trap must not leave the next saved QSO a wrong record number.
+class LoadedLogbookKept {
+ public:
+  LoadedLogbookKept() : count_(Log().count), sorted_(Log().sorted) {}
+  LoadedLogbookKept(const LoadedLogbookKept&) = delete;
+  LoadedLogbookKept& operator=(const LoadedLogbookKept&) = delete;
+  ~LoadedLogbookKept() {
+    PutBack();
+    Paging().searchAllLogbooks = false;
+  }
+  void PutBack() const {
+    Log().count = count_;
+    Log().sorted = sorted_;
+  }
+
+ private:
+  int16_t count_;
+  bool sorted_;
+};
+
 bool IsSearchFile(const SearchRun& run, const std::string& file) {
   return run.output == SearchOutput::DiskFile &&
          platform::ResolvePath(file) == platform::ResolvePath(run.file.name + ".LOG");
@@ -142,14 +164,12 @@ void Search() {
 
   PrintChannelRun printer;
   if (!OpenOutput(run)) return;
-  const int16_t count = Log().count;
-  const bool sorted = Log().sorted;
   Paging() = PagingState();
+  LoadedLogbookKept loaded;
   Paging().searchAllLogbooks = run.allLogbooks;
   bool finished = ScanLogbooks(run);
+  loaded.PutBack();
   CloseSearchFile();
-  Log().count = count;
-  Log().sorted = sorted;
+  PrintChannelFinish();
   if (finished) EndOfSearch(run);
-  Paging().searchAllLogbooks = false;
 }

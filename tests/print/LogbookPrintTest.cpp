@@ -234,14 +234,27 @@ TEST_F(LogbookPrintTest, EscapeStopsPrinting) {
 }
 
 TEST_F(LogbookPrintTest, PrinterThatFailsRaisesThePrinterFault) {
-  WriteLog(Calls(3));
-  PrintAll("");
-  platform::headless::SetPrinterFails(true);
-  try {
-    PrintOrLabels(OutputKind::Printer);
-    ADD_FAILURE() << "no printer fault";
-  } catch (const platform::ProgramError& error) {
-    EXPECT_EQ(error.number, platform::kErrPrinterFault);
+  // A printer that refuses everything, one that stops after some bytes (paper out), and one
+  // that takes it all but reports at the end that it lost it (a printer command that failed).
+  struct Case { const char* what; bool fails; long long takes; bool closeFails; };
+  const Case cases[] = {
+      {"refuses", true, -1, false},
+      {"stops after 100 bytes", false, 100, false},
+      {"fails at the end", false, -1, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    WriteLog(Calls(3));
+    PrintAll("");
+    platform::headless::SetPrinterFails(c.fails);
+    platform::headless::SetPrinterTakes(c.takes);
+    platform::headless::SetPrinterCloseFails(c.closeFails);
+    try {
+      PrintOrLabels(OutputKind::Printer);
+      ADD_FAILURE() << c.what << ": no printer fault";
+    } catch (const platform::ProgramError& error) {
+      EXPECT_EQ(error.number, platform::kErrPrinterFault) << c.what;
+    }
   }
 }
 

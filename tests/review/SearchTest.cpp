@@ -4,6 +4,7 @@
 // labels with the QSL status update in a sorted view.
 #include <fstream>
 
+#include "platform/Errors.h"
 #include "print/PrintTestSupport.h"
 #include "review/Search.h"
 
@@ -226,6 +227,37 @@ TEST_F(SearchTest, AllLogbooksSkipDamagedFilesAndCopyNotesFromEachSource) {
   EXPECT_FALSE(std::filesystem::exists("B.NOT"));
   EXPECT_EQ(Log().count, 4);   // the loaded logbook's count is back
   EXPECT_TRUE(SearchOpts().allLogbooks);
+}
+
+TEST_F(SearchTest, APrinterFaultInASearchOfAllLogbooksKeepsTheLoadedLogbooksCount) {
+  // The printer stops while the second logbook is printed, or reports at the end that it
+  // lost the output: either is the printer fault, and the loaded logbook keeps its count of
+  // four and its sorted view (not the other logbook's two records).
+  struct Case { const char* what; long long takes; bool closeFails; };
+  const Case cases[] = {{"stops mid-run", 200, false}, {"fails at the end", -1, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    TempDir::Write("A.LOG", Bytes({Rec("KA1", "CW", "", ""), Rec("KA2", "CW", "", "")}));
+    WriteLog(MixedLog());
+    Log().sorted = true;
+    platform::headless::SetPrinterTakes(c.takes);
+    platform::headless::SetPrinterCloseFails(c.closeFails);
+    ChooseOutput(1, {kScanF2});
+    ChooseFields(1);
+    Pattern("K");
+    SlowText("ZZ");   // the page text
+    platform::headless::PushEnter();
+    SlowText("x");
+    try {
+      Search();
+      ADD_FAILURE() << c.what << ": no printer fault";
+    } catch (const platform::ProgramError& error) {
+      EXPECT_EQ(error.number, platform::kErrPrinterFault) << c.what;
+    }
+    EXPECT_EQ(Log().count, 4) << c.what;
+    EXPECT_TRUE(Log().sorted) << c.what;
+    EXPECT_FALSE(Paging().searchAllLogbooks) << c.what;
+  }
 }
 
 TEST_F(SearchTest, ScreenShowsTheHeaderAndTheMatchesInDetail) {

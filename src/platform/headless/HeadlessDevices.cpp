@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The headless screen, speaker, printer, shell and lifecycle: everything recorded for tests.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include "platform/Headless.h"
@@ -22,6 +23,8 @@ struct Devices {
   std::string printerOutput;
   bool printerFails = false;
   int printerFailingOpens = 0;
+  long long printerBytesLeft = -1;   // -1: no limit
+  bool printerCloseFails = false;
   bool printerOpen = false;
   bool printerDevice = false;  // LOGWBL_PRINTER is set: the real device is used
   std::vector<std::string> shellCommands;
@@ -68,6 +71,8 @@ uint8_t AttrAt(int row, int col) {
 const std::string& PrinterOutput() { return D().printerOutput; }
 void SetPrinterFails(bool fails) { D().printerFails = fails; }
 void SetPrinterFailsFor(int opens) { D().printerFailingOpens = opens; }
+void SetPrinterTakes(long long bytes) { D().printerBytesLeft = bytes; }
+void SetPrinterCloseFails(bool fails) { D().printerCloseFails = fails; }
 
 const std::vector<std::string>& ShellCommands() { return D().shellCommands; }
 void SetShellStatus(int status) { D().shellStatus = status; }
@@ -105,12 +110,19 @@ bool PrinterOpen() {
 bool PrinterWrite(const std::string& bytes) {
   if (D().printerFails || !D().printerOpen) return false;
   if (D().printerDevice) return printer::DeviceWrite(bytes);
+  if (D().printerBytesLeft >= 0) {
+    const size_t taken = std::min<size_t>(bytes.size(), static_cast<size_t>(D().printerBytesLeft));
+    D().printerOutput += bytes.substr(0, taken);
+    D().printerBytesLeft -= static_cast<long long>(taken);
+    return taken == bytes.size();
+  }
   D().printerOutput += bytes;
   return true;
 }
 
 bool PrinterClose() {
   bool ok = !D().printerDevice || printer::DeviceClose();
+  if (D().printerCloseFails && D().printerOpen) ok = false;
   D().printerOpen = false;
   return ok;
 }
