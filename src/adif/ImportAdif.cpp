@@ -194,7 +194,14 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
   const platform::PathKind logKind = platform::PathKindOf(logName);
   std::string logBytes;
   if (logKind == platform::PathKind::File) {
+    // A logbook that a running program has loaded is left alone: that program keeps its own
+    // count and would write its next QSO over an imported one. The lock, once taken, keeps
+    // the program from loading it until the import has ended.
+    const int holder = platform::LockForWriting(logName);
+    if (holder > 0)
+      return refuse(logName + " is in use by process " + std::to_string(holder) + ": end that program first");
     if (!platform::ReadWholeFile(logName, logBytes)) return refuse("cannot read " + logName);
+    if (holder != 0) return refuse(logName + " is in use by another program: end it first");
     if (logBytes.size() % kRecordLength != 0)
       return refuse(logName + " is damaged: its length is no multiple of 166 bytes");
   } else if (logKind != platform::PathKind::Missing) {

@@ -2,6 +2,9 @@
 // Importing into a logbook: duplicates skipped, records that cannot be QSOs refused with
 // their place, a damaged file refused whole with the logbook untouched, free slots reused,
 // notes appended after every existing note, contest fields.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +13,7 @@
 #include "adif/ImportAdif.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
+#include "platform/Files.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -84,6 +88,25 @@ TEST_F(ImportAdifTest, RecordsThatCannotBeQsosAreRefusedWithTheirPlace) {
   };
   EXPECT_EQ(result.messages, expected);
   EXPECT_EQ(Records(TempDir::Read("NEWLOG.LOG")).size(), 1u);
+}
+
+TEST_F(ImportAdifTest, ALogbookThatARunningProgramHoldsIsLeftAlone) {
+  const std::string log = EncodeRecord(Existing("W1AW", day_, "14.025"));
+  TempDir::Write("LOG.LOG", log);
+  const char* adi = "<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<FREQ:5>7.025<EOR>";
+  const int holder = open("LOG.LOG", O_RDONLY);   // the running program's writer lock
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  const AdifImport refused = ImportAdif(adi, "LOG", false);
+  EXPECT_TRUE(refused.refusedWhole);
+  EXPECT_EQ(refused.error, "LOG.LOG is in use by process " + std::to_string(getpid()) + ": end that program first");
+  EXPECT_EQ(TempDir::Read("LOG.LOG"), log);
+  close(holder);   // the program has ended
+
+  const AdifImport done = ImportAdif(adi, "LOG", false);
+  ASSERT_FALSE(done.refusedWhole) << done.error;
+  EXPECT_EQ(done.imported, 1);
+  EXPECT_EQ(Records(TempDir::Read("LOG.LOG")).size(), 2u);
+  platform::UnlockWriting();
 }
 
 TEST_F(ImportAdifTest, ADamagedFileLeavesTheLogbookAndNotepadAsTheyWere) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The writer lock: another holder is named by its process id, the own lock is taken again,
-// a new lock frees the old one, and closing the channels keeps it.
+// a new lock frees the old one, closing the channels keeps it, and a whole-file rewrite of
+// the locked file (a compaction, a sorted save, an import) leaves the new file locked.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -49,6 +50,19 @@ TEST_F(FileLockTest, TheOwnLockIsTakenAgainAndMovesToTheNextFile) {
   EXPECT_FALSE(FreeForOthers("TWO.LOG"));
   UnlockWriting();
   EXPECT_TRUE(FreeForOthers("TWO.LOG"));
+}
+
+TEST_F(FileLockTest, TheLockFollowsTheLockedFileThroughAWholeFileRewrite) {
+  ASSERT_EQ(LockForWriting("ONE.LOG"), 0);
+  ReplaceFileAtomically("ONE.LOG", "compacted");
+  EXPECT_EQ(TempDir::Read("ONE.LOG"), "compacted");
+  EXPECT_FALSE(FreeForOthers("ONE.LOG"));
+  EXPECT_EQ(LockForWriting("ONE.LOG"), 0);         // still this program's own lock
+  ReplaceFileAtomically("TWO.LOG", "other");       // another file takes no lock
+  EXPECT_TRUE(FreeForOthers("TWO.LOG"));
+  EXPECT_FALSE(FreeForOthers("ONE.LOG"));
+  UnlockWriting();
+  EXPECT_TRUE(FreeForOthers("ONE.LOG"));
 }
 
 TEST_F(FileLockTest, AFileThatIsNotThereCannotBeLocked) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include "platform/Files.h"
+#include "platform/common/FileLock.h"
 
 namespace platform {
 namespace {
@@ -72,6 +73,29 @@ void UnlockWriting() {
   WriterLock& held = Held();
   if (held.fd >= 0) close(held.fd);
   held = WriterLock{};
+}
+
+int LockReplacement(dev_t device, ino_t inode, const char* tempPath) {
+  const WriterLock& held = Held();
+  if (held.fd < 0 || held.device != device || held.inode != inode) return -1;
+  int fd = open(tempPath, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void FinishReplacementLock(int lockFd, bool ok) {
+  if (lockFd < 0) return;
+  struct stat st;
+  if (!ok || fstat(lockFd, &st) != 0) {
+    close(lockFd);
+    return;
+  }
+  UnlockWriting();
+  Held() = WriterLock{lockFd, st.st_dev, st.st_ino};
 }
 
 }  // namespace platform

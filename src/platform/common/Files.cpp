@@ -13,6 +13,7 @@
 #include <string_view>
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/common/FileLock.h"
 
 namespace platform {
 namespace {
@@ -291,10 +292,13 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
     ok = false;
     err = errno;
   }
+  // The loaded logbook stays locked: its lock moves to the file that replaces it.
+  const int lockFd = ok && existed ? LockReplacement(st.st_dev, st.st_ino, temp.c_str()) : -1;
   if (ok && rename(temp.c_str(), path.c_str()) != 0) {
     ok = false;
     err = errno;
   }
+  FinishReplacementLock(lockFd, ok);
   if (!ok) {
     unlink(temp.c_str());
     ThrowErrno(err, path);
