@@ -9,6 +9,7 @@
 #include "adif/AdifWriter.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogbookName.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 
 namespace {
@@ -47,11 +48,17 @@ std::string NoteText(const std::string& note) {
   return text;
 }
 
-std::string NoteOf(const std::string& notes, int32_t number) {
-  if (number <= 0) return "";
-  const size_t at = static_cast<size_t>(number - 1) * kNoteLength;
-  if (at >= notes.size()) return "";
-  return notes.substr(at, kNoteLength);
+// The notepad file is read one note at a time: a damaged notepad number can have grown it to
+// a sparse file far larger than memory.
+constexpr int kNoteChannel = 9;
+
+std::string NoteOf(bool notesOpen, int32_t number) {
+  if (!notesOpen || number <= 0) return "";
+  const int64_t at = static_cast<int64_t>(number - 1) * kNoteLength;
+  if (at >= platform::FileLength(kNoteChannel)) return "";
+  std::string note;
+  platform::FileGetRecord(kNoteChannel, number, note);
+  return note;
 }
 
 void AddTimes(const LogRecord& rec, std::string& out) {
@@ -112,9 +119,15 @@ AdifExport ExportAdif(const std::string& logbookName, bool contest,
     result.error = "cannot read the logbook " + base + ".LOG";
     return result;
   }
-  std::string notes;
-  if (platform::PathKindOf(base + ".NOT") == platform::PathKind::File)
-    platform::ReadWholeFile(base + ".NOT", notes);
+  bool notesOpen = false;
+  if (platform::PathKindOf(base + ".NOT") == platform::PathKind::File) {
+    try {
+      platform::FileOpen(kNoteChannel, base + ".NOT", platform::FileMode::Random, kNoteLength);
+      notesOpen = true;
+    } catch (const platform::ProgramError&) {
+      // An unreadable notepad file: the QSOs are exported without their notes.
+    }
+  }
   std::string title = "TRACK";
   if (platform::PathKindOf(base + ".TRK") == platform::PathKind::File &&
       platform::ReadWholeFile(base + ".TRK", title))
@@ -132,9 +145,10 @@ AdifExport ExportAdif(const std::string& logbookName, bool contest,
     const std::string record = bytes.substr(n * kRecordLength, kRecordLength);
     if (record.compare(0, kCallsign.width, blankCall) == 0) continue;
     int32_t number = DecodeRecord(record).notepad;
-    result.text += QsoToAdif(record, NoteOf(notes, number), contest);
+    result.text += QsoToAdif(record, NoteOf(notesOpen, number), contest);
     ++result.qsos;
   }
+  if (notesOpen) platform::FileClose(kNoteChannel);
   result.ok = true;
   return result;
 }

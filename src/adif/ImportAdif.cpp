@@ -27,6 +27,22 @@ constexpr int32_t kMostQsos = 32766;
 constexpr double kDupeWindow = 2.0 / 1440.0 + 1e-9;   // two minutes, in days
 constexpr int kSerialDigits = 3;
 
+// The notepad file is rewritten whole with the new notes behind it. One that a damaged
+// notepad number grew far out (a sparse file of gigabytes) is refused rather than copied.
+constexpr int64_t kMostNoteBytes = int64_t{1} << 30;
+constexpr int kNoteChannel = 9;
+
+int64_t NoteFileLength(const std::string& noteName) {
+  try {
+    platform::FileOpen(kNoteChannel, noteName, platform::FileMode::Random, kNoteLength);
+  } catch (const platform::ProgramError&) {
+    return 0;   // unreadable: the whole read below reports it
+  }
+  const int64_t length = platform::FileLength(kNoteChannel);
+  platform::FileClose(kNoteChannel);
+  return length;
+}
+
 struct Qso {
   LogRecord rec;
   std::string note;   // 480 characters, or "" for none
@@ -209,6 +225,8 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
   }
   const bool notesExisted = platform::PathKindOf(noteName) == platform::PathKind::File;
   std::string noteBytes;
+  if (notesExisted && NoteFileLength(noteName) > kMostNoteBytes)
+    return refuse(noteName + " is too large to be rewritten");
   if (notesExisted && !platform::ReadWholeFile(noteName, noteBytes)) return refuse("cannot read " + noteName);
 
   // The logbook as the program loads it: its QSOs, the free slots after them, its notes.

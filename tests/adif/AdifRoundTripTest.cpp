@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A varied logbook exported and imported into an empty one comes back the same, up to what
-// ADIF cannot carry, which the test lists.
+// ADIF cannot carry, which the test lists; the export of a logbook whose notepad file grew
+// far past memory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 #include "adif/ExportAdif.h"
@@ -106,6 +109,39 @@ TEST(AdifRoundTrip, ExportThenImportGivesTheSameLog) {
   ASSERT_EQ(notes.size(), 3u * 480);
   EXPECT_EQ(notes.substr(480, 480), Note({"WORKED HIM ON 20 M", "", "QSL VIA BURO"}));
   EXPECT_EQ(notes.substr(960, 480), Note({"", "SECOND LINE ONLY"}));
+}
+
+TEST(AdifRoundTrip, ExportReadsOnlyTheNotesItsQsosReferTo) {
+  // A damaged notepad number once had a note written far out: the notepad file is a sparse
+  // 64 GiB. The export reads the notes it needs, not the whole file.
+  TempDir dir("adif-far-notes-");
+  const double day = DateSerial(2024, 3, 1);
+  LogRecord near = Qso("W1AW", day, day, "14.025", "CW");
+  near.notepad = 2;
+  LogRecord far = Qso("K2FAR", day, day, "7.025", "CW");
+  far.notepad = 100000000;
+  LogRecord past = Qso("N3END", day, day, "3.525", "CW");
+  past.notepad = 2147483647;   // past the file's end: no note
+  TempDir::Write("BIG.LOG", EncodeRecord(near) + EncodeRecord(far) + EncodeRecord(past));
+  TempDir::Write("BIG.NOT", std::string(480, ' ') + Note({"NEAR NOTE"}));
+  std::filesystem::resize_file("BIG.NOT", 64ull << 30);
+  {
+    std::fstream notes("BIG.NOT", std::ios::in | std::ios::out | std::ios::binary);
+    notes.seekp(static_cast<std::streamoff>(100000000 - 1) * 480);
+    notes << Note({"FAR NOTE"});
+  }
+
+  const AdifExport exported = ExportAdif("BIG", false, "20261220 120000");
+  ASSERT_TRUE(exported.ok) << exported.error;
+  EXPECT_EQ(exported.qsos, 3);
+  const std::string& text = exported.text;
+  const size_t k2 = text.find("<CALL:5>K2FAR");
+  const size_t n3 = text.find("<CALL:5>N3END");
+  ASSERT_NE(k2, std::string::npos);
+  ASSERT_NE(n3, std::string::npos);
+  EXPECT_LT(text.find("<NOTES:9>NEAR NOTE"), k2);
+  EXPECT_NE(text.find("<NOTES:8>FAR NOTE", k2), std::string::npos);
+  EXPECT_EQ(text.find("<NOTES:", n3), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,19 @@ TEST_F(ImportAdifTest, NotesStepOverNumbersThatDamagedRecordsHoldPastTheEnd) {
   EXPECT_EQ(records[2].notepad, 4);
   EXPECT_EQ(records[3].notepad, 5);
   EXPECT_EQ(TempDir::Read("LOG.NOT"), notes + std::string(480, ' ') + FitField("one", 480) + FitField("two", 480));
+}
+
+TEST_F(ImportAdifTest, ANotepadFileGrownFarOutIsRefusedNotCopied) {
+  const std::string log = EncodeRecord(Existing("W1AW", day_, "14.025", 2));
+  TempDir::Write("LOG.LOG", log);
+  TempDir::Write("LOG.NOT", std::string(960, 'o'));
+  std::filesystem::resize_file("LOG.NOT", 64ull << 30);   // sparse: 64 GiB
+  const AdifImport result = ImportAdif(
+      "<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:3>one<EOR>", "LOG", false);
+  EXPECT_TRUE(result.refusedWhole);
+  EXPECT_EQ(result.error, "LOG.NOT is too large to be rewritten");
+  EXPECT_EQ(TempDir::Read("LOG.LOG"), log);
+  EXPECT_EQ(std::filesystem::file_size("LOG.NOT"), 64ull << 30);
 }
 
 TEST_F(ImportAdifTest, FieldsAreMappedBackAndCutToTheirWidths) {
