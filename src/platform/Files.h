@@ -86,6 +86,9 @@ bool FileIsReadOnly(int channel);
 // the end of the process, a crash too, frees it.
 int LockForWriting(const std::string& dosName);
 void UnlockWriting();
+// Who holds the writer lock on a file, without taking it: 0 when nobody does (or the file is
+// missing), otherwise that process id (-1 when it cannot be told).
+int WriterLockHolder(const std::string& dosName);
 
 // Forces what was written on the channel to the disk (fdatasync).
 void FileSync(int channel);

@@ -47,6 +47,20 @@ bool IsLoadedLogbook(const std::string& name) {
   return platform::ResolvePath(name + ".LOG") == platform::ResolvePath(LogFileName(".LOG"));
 }
 
+// A logbook another copy of the program has loaded is not written into: that copy keeps its
+// own count and would save its next QSO over a match. Says so and waits for a key.
+bool HeldByAnotherProgram(const std::string& name) {
+  const int holder = platform::WriterLockHolder(name + ".LOG");
+  if (holder == 0) return false;
+  platform::Tone(750, 1);
+  const std::string file = SplitLogbookName(name).file;
+  PrintAt(holder > 0 ? " File " + file + " in use by process " + std::to_string(holder) + " "
+                     : " File " + file + " in use by another program ",
+          22, 23, Attrs().normal);
+  HitAnyKey(23, 33);
+  return true;
+}
+
 // Reads one key with the cursor shown after the question.
 int ReadOneKey(int row, int col) {
   ScreenParams wait = Params();
@@ -101,6 +115,7 @@ bool OpenSearchFile(SearchFile& file) {
   if (file.name.empty() || IsLoadedLogbook(file.name)) return false;
   int found = CheckLogbookPath(SplitLogbookName(file.name));
   if (found != kExistsFound && found != kExistsNotYet) return false;
+  if (found == kExistsFound && HeldByAnotherProgram(file.name)) return false;
   if (found == kExistsFound && !HandleExisting(file)) return false;
   platform::FileOpen(kSearchFileChannel, file.name + ".LOG", platform::FileMode::Random,
                      kRecordLength);

@@ -65,6 +65,19 @@ TEST_F(FileLockTest, TheLockFollowsTheLockedFileThroughAWholeFileRewrite) {
   EXPECT_TRUE(FreeForOthers("ONE.LOG"));
 }
 
+TEST_F(FileLockTest, TheHolderIsToldWithoutTakingTheLock) {
+  EXPECT_EQ(WriterLockHolder("ONE.LOG"), 0);     // nobody
+  EXPECT_TRUE(FreeForOthers("ONE.LOG"));         // and asking took nothing
+  EXPECT_EQ(WriterLockHolder("NONE.LOG"), 0);    // no file, no holder
+  ASSERT_EQ(LockForWriting("TWO.LOG"), 0);
+  EXPECT_EQ(WriterLockHolder("two.log"), 0);     // this program's own lock
+  int other = open("ONE.LOG", O_RDONLY);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(WriterLockHolder("one.log"), getpid());
+  close(other);
+  EXPECT_FALSE(FreeForOthers("TWO.LOG"));        // the own lock stayed where it was
+}
+
 TEST_F(FileLockTest, AFileThatIsNotThereCannotBeLocked) {
   EXPECT_EQ(LockForWriting("NONE.LOG"), -1);
 }

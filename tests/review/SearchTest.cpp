@@ -2,6 +2,9 @@
 // The search: the matching rules as a table, disk-file output with its notepad copies
 // (new, appended, overwritten, refused), all logbooks with a damaged one, screen output, and
 // labels with the QSL status update in a sorted view.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <fstream>
 
 #include "platform/Errors.h"
@@ -192,6 +195,23 @@ TEST_F(SearchTest, OutputNamedLikeTheLoadedLogbookIsRefused) {
     EXPECT_EQ(platform::headless::StepsLeft(), 0u) << name;
     TearDown();
   }
+}
+
+TEST_F(SearchTest, OutputIntoALogbookAnotherProgramHoldsIsRefused) {
+  WriteLog(MixedLog());
+  const std::string other = Bytes({Rec("KA1", "CW", "", "")});
+  TempDir::Write("OTHER.LOG", other);
+  const int holder = open("OTHER.LOG", O_RDONLY);   // another copy has it loaded
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  ChooseOutput(-1);
+  NameFile("other");
+  SlowText("x");   // the key after the message
+  Search();
+  const std::string told = " File OTHER.LOG in use by process " + std::to_string(getpid()) + " ";
+  EXPECT_EQ(platform::headless::Text(22, 23, static_cast<int>(told.size())), told);
+  EXPECT_EQ(platform::headless::StepsLeft(), 0u);   // no field menu came up
+  EXPECT_EQ(FileBytes("OTHER.LOG"), other);
+  close(holder);
 }
 
 TEST_F(SearchTest, AllLogbooksSkipDamagedFilesAndCopyNotesFromEachSource) {

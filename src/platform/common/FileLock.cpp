@@ -69,6 +69,25 @@ int LockForWriting(const std::string& dosName) {
   return 0;
 }
 
+int WriterLockHolder(const std::string& dosName) {
+  std::string path = ResolvePath(dosName);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st;
+  int holder = 0;
+  const WriterLock& held = Held();
+  if (fstat(fd, &st) == 0 && !(held.fd >= 0 && held.device == st.st_dev && held.inode == st.st_ino)) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      flock(fd, LOCK_UN);
+    } else if (errno == EWOULDBLOCK) {
+      holder = LockHolder(st.st_dev, st.st_ino);
+      if (holder == 0) holder = -1;
+    }
+  }
+  close(fd);
+  return holder;
+}
+
 void UnlockWriting() {
   WriterLock& held = Held();
   if (held.fd >= 0) close(held.fd);
