@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The loaded logbook stays locked after the program rewrote it whole (the compaction after a
-# deletion): a second LOG-WBL is still told who holds it, and an ADIF import into it is
-# refused with the holder's process id and leaves the file alone.
+# deletion): a second LOG-WBL is still told who holds it, and an ADIF import into it or a
+# search's disk file of a third LOG-WBL on another logbook is refused with the holder's
+# process id and leaves the file alone.
 source "$(dirname "$0")/lib.sh"
+
+# bar_on TEXT - the bar (normal attribute: light grey on black) stands on TEXT inside a
+# highlighted box.
+bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
 
 dir=$(e2e_tmpdir)
 e2e_records 3 "$dir/SAMPLE.LOG"
@@ -43,4 +48,29 @@ cmp -s "$dir/before.log" "$dir/SAMPLE.LOG" || e2e_fail "the refused import chang
 e2e_start "$dir" SAMPLE
 e2e_wait_for "File SAMPLE.LOG in use by process $first_pid"
 cmp -s "$dir/before.log" "$dir/SAMPLE.LOG" || e2e_fail "the second program changed the logbook"
+e2e_stop
+
+# A third program, on another logbook, searching into the held one.
+e2e_records 2 "$dir/OTHER.LOG"
+e2e_start "$dir" OTHER
+e2e_wait_for "MAIN MENU"
+e2e_send Up
+e2e_wait_menu_bar "QSL LABELS output to printer"
+e2e_send Up
+e2e_wait_menu_bar "PRINT logbook record pages"
+e2e_send Right
+e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
+e2e_send Enter
+e2e_wait_for " SEARCH results output to:"
+e2e_wait_until bar_on "Screen"
+e2e_send Up
+e2e_wait_until bar_on "Disk File"
+e2e_send Enter
+e2e_wait_for "Enter FILENAME to be stored"
+e2e_send_text "sample"
+e2e_send Enter
+e2e_wait_for " File SAMPLE.LOG in use by process $first_pid "
+e2e_send x
+e2e_wait_for "MAIN MENU"
+cmp -s "$dir/before.log" "$dir/SAMPLE.LOG" || e2e_fail "the search wrote into the held logbook"
 echo "PASS: the lock stays on a rewritten logbook"
