@@ -10,8 +10,12 @@ namespace platform::printer {
 std::string Target();
 
 bool DeviceOpen(const std::string& target);
+// False when the printer took nothing for the stall limit, or failed.
 bool DeviceWrite(const std::string& bytes);
-// False when closing failed or the printer command did not end with status 0.
+// False when closing failed or the printer command did not end with status 0 (one that has
+// not ended within the stall limit after its input was closed is killed).
 bool DeviceClose();
+// How long the printer may take nothing before it counts as faulty (30 s).
+void SetStallLimit(int milliseconds);
 
 }  // namespace platform::printer

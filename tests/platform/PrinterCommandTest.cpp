@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The printer behind "LPT1:" as a command or a file: output that arrives in full, a command
+// that fails, and a printer that stops taking output (a command that never reads, never ends
+// or a full disk) giving a fault instead of a hang.
+#include <gtest/gtest.h>
+
+#include <string>
+#include "platform/common/PrinterDevice.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace printer = platform::printer;
+
+class PrinterCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { printer::SetStallLimit(300); }
+  void TearDown() override {
+    printer::DeviceClose();
+    printer::SetStallLimit(30000);
+  }
+  TempDir dir_{"printer-command-"};
+};
+
+// More than a pipe holds, so a printer that does not read makes the writer wait.
+const std::string kManyPages(1 << 20, 'x');
+
+TEST_F(PrinterCommandTest, OutputArrivesInFullAndAFailedCommandIsAFault) {
+  struct Case { const char* target; bool writes; bool closes; };
+  const Case cases[] = {
+      {"|cat >OUT.PRN", true, true},               // read to the end, status 0
+      {"|cat >OUT.PRN; exit 3", true, false},      // everything read, then a failure
+      {"|exec sleep 60", false, false},            // never reads, never ends: killed
+      {"|exec 0<&-; exec sleep 60", false, false}, // stops reading at once
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(printer::DeviceOpen(c.target)) << c.target;
+    EXPECT_EQ(printer::DeviceWrite(kManyPages), c.writes) << c.target;
+    EXPECT_EQ(printer::DeviceClose(), c.closes) << c.target;
+    if (c.writes) EXPECT_EQ(TempDir::Read("OUT.PRN"), kManyPages) << c.target;
+  }
+}
+
+TEST_F(PrinterCommandTest, AFileIsAppendedTo) {
+  TempDir::Write("LPT1.PRN", "old\r\n");
+  ASSERT_TRUE(printer::DeviceOpen("LPT1.PRN"));
+  EXPECT_TRUE(printer::DeviceWrite(kManyPages));
+  EXPECT_TRUE(printer::DeviceClose());
+  EXPECT_EQ(TempDir::Read("LPT1.PRN"), "old\r\n" + kManyPages);
+}
+
+}  // namespace
