@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "logstore/FixedText.h"
 #include "logstore/LogRecord.h"
 
 constexpr int kLogChannel = 1;      // the logbook file
@@ -16,12 +17,14 @@ constexpr int kWorkBuffer = 1;      // every file read and write
 constexpr int kWorkedBeforeBuffer = 2;
 constexpr int kEntryBuffer = 3;     // the QSO being entered
 
+// One entry of the log index, 16 bytes as its layout counts them.
 struct IndexEntry {
-  std::string callsign = std::string(12, ' ');
+  FixedText<12> callsign;           // blank-padded as in the record
   char band = ' ';                  // band letter (contest mode)
-  std::string modeClass = "  ";     // "CW", "FS", "RT", "Ph", "??"
+  FixedText<2> modeClass;           // "CW", "FS", "RT", "Ph", "??"
   char editMark = ' ';              // '*' deleted, '+' changed
 };
+static_assert(sizeof(IndexEntry) == 16);
 
 struct LogStore {
   LogRecord buffers[4];
