@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ncurses.h>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Mouse.h"
 #include "platform/TermInput.h"
+#include "platform/common/IdleWake.h"
 #include "platform/common/InputQueue.h"
 #include "platform/terminal/TerminalState.h"
 
@@ -27,6 +30,9 @@ constexpr int kMickeysPerCell = 8;
 // Polls that come quicker than this after the terminal was found quiet do not ask it again,
 // so that an idle program makes one system call per idle wait.
 constexpr int64_t kRecheckMs = 3;
+// Without the terminal (before it opens, while a child runs) nothing can wake the wait early,
+// so it sleeps no longer than the old polling period.
+constexpr int kClosedPollMs = 20;
 
 struct Input {
   bool open = false;
@@ -34,6 +40,7 @@ struct Input {
   int64_t pendingSince = 0;        // when the unfinished sequence began to wait
   int64_t quietAt = -1000;         // when the terminal last had nothing to read
   int resizePipe[2] = {-1, -1};
+  int wakePipe[2] = {-1, -1};      // IdleWakeNow from another thread
   std::vector<int> watched;        // descriptors that also end the idle wait
   bool mouseOn = false;
   int buttons = 0;                 // held now
@@ -88,6 +95,13 @@ void ApplyEvents(const std::vector<TermEvent>& events) {
 }
 
 volatile sig_atomic_t resizePending = 0;
+std::atomic<int> wakeWriteFd{-1};
+
+void DrainWakePipe() {
+  char buf[64];
+  while (read(In().wakePipe[0], buf, sizeof buf) > 0) {
+  }
+}
 
 void TakeResize() {
   if (!resizePending) return;
@@ -148,6 +162,10 @@ void InputOpen() {
   if (in.resizePipe[0] < 0) {
     if (pipe2(in.resizePipe, O_NONBLOCK | O_CLOEXEC) != 0) in.resizePipe[0] = in.resizePipe[1] = -1;
   }
+  if (in.wakePipe[0] < 0) {
+    if (pipe2(in.wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) in.wakePipe[0] = in.wakePipe[1] = -1;
+    wakeWriteFd.store(in.wakePipe[1]);
+  }
   in.open = true;
 }
 
@@ -200,16 +218,26 @@ void DiscardInput() { ReadTerminal(true); }
 
 void KeysTaken() { terminal::ScreenTakeBack(); }
 
+void InterruptIdleWait() {
+  int fd = wakeWriteFd.load();
+  if (fd >= 0) {
+    char c = 'w';
+    if (write(fd, &c, 1) < 0) {
+    }
+  }
+}
+
 }  // namespace backend
 
 void IdleWait(int maxMs) {
   Input& in = In();
   terminal::ScreenRender(false);
+  int timeout = idle::SleepLimitMs(maxMs);
   if (!in.open) {
-    SleepMs(maxMs < 1 ? 1 : maxMs);
+    SleepMs(std::max(1, std::min(timeout, kClosedPollMs)));
+    idle::Woke();
     return;
   }
-  int timeout = maxMs < 1 ? 1 : maxMs;
   if (TermDecodePending(in.decoder)) {
     int64_t left = kEscDelayMs - (MonotonicMs() - in.pendingSince);
     if (left < 0) left = 0;
@@ -219,8 +247,11 @@ void IdleWait(int maxMs) {
   fds.clear();
   fds.push_back({STDIN_FILENO, POLLIN, 0});
   if (in.resizePipe[0] >= 0) fds.push_back({in.resizePipe[0], POLLIN, 0});
+  if (in.wakePipe[0] >= 0) fds.push_back({in.wakePipe[0], POLLIN, 0});
   for (int fd : in.watched) fds.push_back({fd, POLLIN, 0});
   int n = poll(fds.data(), fds.size(), timeout);
+  if (in.wakePipe[0] >= 0) DrainWakePipe();
+  idle::Woke();
   if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
     PlatformStop();
     std::_Exit(1);
