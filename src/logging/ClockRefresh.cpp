@@ -59,7 +59,7 @@ void ShowRadioStatus() {
 void AskForNextRefresh(double lastRefresh) {
   const double left = lastRefresh + 1.0 - platform::SecondsSinceMidnight();
   const double ms = std::ceil(left * 1000.0) + 1.0;
-  platform::IdleWakeWithin(static_cast<int>(std::clamp(ms, 1.0, 1001.0)));
+  platform::IdleWakeWithin(static_cast<int>(std::clamp(ms, 1.0, 1000.0)));
 }
 
 }  // namespace
