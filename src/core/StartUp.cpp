@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up in its fixed order, and the program's run around it.
 #include "core/StartUp.h"
+#include <cstdio>
 #include <exception>
 #include "core/CommandLine.h"
 #include "core/ErrorTrap.h"
@@ -16,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Lifecycle.h"
+#include "radio/RadioLink.h"
 #include "screen/Mouse.h"
 #include "screen/ScreenParams.h"
 #include "screen/Video.h"
@@ -80,6 +82,11 @@ bool StartUp(const std::string& tail) {
                                   kQslLabelWidth);
   OpenOrLoad(program.nameGiven);
   program.trapArmed = true;
+  try {
+    RadioInit();
+  } catch (const platform::ProgramError& error) {
+    TrapError(error.number);  // no interface answering: "Radio I/O ERROR" on the main menu
+  }
   return true;
 }
 
@@ -91,6 +98,12 @@ std::string FatalMessage(int number, const std::string& detail) {
 }
 
 int RunLogWbl(const std::string& tail) {
+  // A tail that cannot be read is reported before the terminal is taken over.
+  const std::string error = ParseCommandLine(tail).error;
+  if (!error.empty()) {
+    std::fprintf(stderr, "log-wbl: %s (the switches are /M and /C)\n", error.c_str());
+    return 2;
+  }
   platform::PlatformStart();
   try {
     if (!StartUp(tail)) {

@@ -12,7 +12,10 @@
 #include "logging/LoggingState.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
+#include "packet/TncMonitor.h"
 #include "platform/Clock.h"
+#include "radio/RadioLink.h"
+#include "radio/RadioPanel.h"
 #include "radio/RadioState.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
@@ -47,10 +50,11 @@ void ShowContestFigures() {
 }
 
 void ShowRadioStatus() {
+  RadioPoll();
   const RadioState& radio = Radio();
   PrintAt("Freq.: " + radio.frequencyText + "  ", 21, kRadioStatusCol, 0);
   PrintAt("VFO..: " + radio.vfoText, 22, kRadioStatusCol, 0);
-  PrintAt("MODE.: " + radio.modeDigit + " ", 23, kRadioStatusCol, 0);
+  PrintAt("MODE.: " + radio.modeName + " ", 23, kRadioStatusCol, 0);
 }
 
 // The idle wait sleeps until the refresh is due again, a second after the last one (a
@@ -91,7 +95,12 @@ void ClockRefresh() {
   switch (clock.displayMode) {
     case kClockLogging:
       PrintAt(FormatDateTime(utc, kLongClockPattern), kLongClockRow, kLongClockCol, 0);
+      if (Cfg().tncPresent) TncMonitor();
       if (Program().contestMode) ShowContestFigures();
+      if (Radio().enabled) {
+        RadioPoll();
+        DrawRadioPanel();
+      }
       break;
     case kClockRadio:
       ShowRadioStatus();

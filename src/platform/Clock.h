@@ -43,13 +43,13 @@ void IdleWakeWithin(int ms);
 // the ask away, as a port does when it closes.
 void IdleWakeEvery(int requester, int ms);
 
-// Ends the idle wait at once, or the next one when none is running; safe from any thread (a
-// port's I/O thread when bytes have arrived).
-void IdleWakeNow();
-
 // Adds a file descriptor (a serial port, a socket) whose input also ends IdleWait early, or
 // takes it away again.
 void IdleWatchFd(int fd, bool on);
+
+// Ends the idle wait now running, or the next one, early. Any thread may call it: a serial
+// port's I/O thread does when bytes arrive, so a wait for a reply ends with the reply.
+void IdleWake();
 
 // Sleeps for a fixed time without looking at input (tones, short delays).
 void SleepMs(int ms);

@@ -9,6 +9,7 @@
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "logstore/LogbookFrame.h"
+#include "packet/PacketState.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Keyboard.h"
@@ -54,7 +55,7 @@ void ClearRows(int fromRow) {
 }
 
 void WriteLines(const std::string* lines, int n) {
-  for (int i = 0; i < n; ++i) ScreenDevicePrint(lines[i]);
+  for (int i = 0; i < n; ++i) ScreenDeviceWrite(lines[i]);
 }
 
 // Waits for one key (a right click counts as Esc) without busy waiting.
@@ -165,12 +166,12 @@ void OutputDetailOnScreen(int& position, bool& first) {
       pg.lineCounter += 4;
     } else {
       ReadNote(rec.notepad);
-      ScreenDevicePrint(NotepadText());
+      ScreenDeviceWrite(NotepadText());
       pg.linesPerRecord = 2;
       pg.lineCounter += 6;
     }
   }
-  ScreenDevicePrint(std::string(80, Cfg().graphicsPrinter ? '\xC4' : '-'));
+  ScreenDeviceWrite(std::string(80, Cfg().graphicsPrinter ? '\xC4' : '-'));
   pg.recordsOnPage += 1;
 
   bool lastEntry = position >= LastPosition();
@@ -202,11 +203,11 @@ void OutputQuickOnScreen(int& position, bool& first) {
   if (pg.lineCounter == 1 && !pg.headingsWanted) ScreenDeviceLocate(kQuickPageRow, 1);
   pg.lineCounter += 1;
   if (pg.headingsWanted) {
-    ScreenDevicePrint(QuickHeading());
+    ScreenDeviceWrite(QuickHeading());
     ScreenDeviceLocate(kQuickPageRow, 1);
     pg.headingsWanted = false;
   }
-  ScreenDevicePrint(QuickLine(rec, position));
+  ScreenDeviceWrite(QuickLine(rec, position));
   PaintCells(0, 1, 1, Attrs().highlight, 80);
   int count = Log().count;
   if (pg.lineCounter <= kQuickPerPage && position != count) return;
@@ -278,6 +279,8 @@ void DetailView() { View(true); }
 void QuickView() { View(false); }
 
 void WorkedBeforeView() {
+  // The TNC monitor writes into the same rows of the logging screen: it waits meanwhile.
+  MonitorHold hold;
   DrawBox(1, 80, 20, 24, 0, Attrs().normal, Attrs().normal, 0);
   FillBar(1, 80, 25, 25);
   PrintAt("...Hit any key for earlier QSOs or <Esc> to return", 25, 29, Attrs().highlight);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // How long the idle wait may sleep: its own limit, the wake-ups asked for, the rates of open
-// ports, a key already queued, the wake-now request; and the virtual clock it moves on.
+// ports, a key already queued; and the virtual clock it moves on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,7 +41,6 @@ TEST_F(IdleWakeTest, SleepsUntilTheEarliestThingThatHasToHappen) {
        platform::kIdleUntilWake, 1000},
       {"a key already queued", [] { hl::PushText("k"); platform::KeyEvent k; platform::KeyPeek(k); },
        platform::kIdleUntilWake, 20},
-      {"another thread asked", [] { platform::IdleWakeNow(); }, 500, 0},
   };
   for (const LimitCase& c : cases) {
     hl::Reset();
@@ -68,14 +67,6 @@ TEST_F(IdleWakeTest, APortRateHoldsUntilItIsTakenAway) {
   platform::IdleWakeEvery(3, 0);
   platform::IdleWait();
   EXPECT_EQ(hl::NowMs(), 1300);
-}
-
-TEST_F(IdleWakeTest, WakeNowEndsOnlyTheNextWait) {
-  platform::IdleWakeNow();
-  platform::IdleWait();
-  EXPECT_EQ(hl::NowMs(), 1);   // the headless clock moves at least a millisecond a wait
-  platform::IdleWait();
-  EXPECT_EQ(hl::NowMs(), 1001);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The wake-up plan of the idle wait: one-shot wake-ups (the clock's next second), the rates
-// open ports need, and the wake-now request a port's I/O thread makes when bytes arrive.
+// The wake-up plan of the idle wait: one-shot wake-ups (the clock's next second) and the rates
+// open ports need.
 #include "platform/common/IdleWake.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -30,8 +29,6 @@ WakePlan& Plan() {
   return plan;
 }
 
-std::atomic<bool> wakeNow{false};
-
 }  // namespace
 
 void IdleWakeWithin(int ms) {
@@ -46,15 +43,9 @@ void IdleWakeEvery(int requester, int ms) {
     Plan().rates.erase(requester);
 }
 
-void IdleWakeNow() {
-  wakeNow.store(true);
-  backend::InterruptIdleWait();
-}
-
 namespace idle {
 
 int SleepLimitMs(int maxMs) {
-  if (wakeNow.load()) return 0;
   const WakePlan& plan = Plan();
   int64_t limit = kIdleLongestMs;
   if (maxMs >= 0) limit = std::min<int64_t>(limit, maxMs);
@@ -65,14 +56,12 @@ int SleepLimitMs(int maxMs) {
 }
 
 void Woke() {
-  wakeNow.store(false);
   WakePlan& plan = Plan();
   if (plan.wakeAt != kNever && MonotonicMs() >= plan.wakeAt) plan.wakeAt = kNever;
 }
 
 void Reset() {
   Plan() = WakePlan{};
-  wakeNow.store(false);
 }
 
 }  // namespace idle

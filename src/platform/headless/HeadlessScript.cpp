@@ -198,7 +198,6 @@ namespace backend {
 void PollInput() { headless::FeedScript(); }
 void DiscardInput() {}
 void KeysTaken() { headless::S().idleMs = 0; }
-void InterruptIdleWait() {}
 }  // namespace backend
 
 LocalDateTime LocalNow() {
@@ -246,6 +245,8 @@ void IdleWait(int maxMs) {
 }
 
 void IdleWatchFd(int, bool) {}
+
+void IdleWake() {}
 
 void SleepMs(int ms) { headless::Advance(ms); }
 

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <ncurses.h>
 #include <vector>
@@ -30,8 +29,8 @@ constexpr int kMickeysPerCell = 8;
 // Polls that come quicker than this after the terminal was found quiet do not ask it again,
 // so that an idle program makes one system call per idle wait.
 constexpr int64_t kRecheckMs = 3;
-// Without the terminal (before it opens, while a child runs) nothing can wake the wait early,
-// so it sleeps no longer than the old polling period.
+// Without the terminal (before it opens, while a child runs) only IdleWake can end the wait
+// early, so it sleeps no longer than the old polling period.
 constexpr int kClosedPollMs = 20;
 
 struct Input {
@@ -40,7 +39,6 @@ struct Input {
   int64_t pendingSince = 0;        // when the unfinished sequence began to wait
   int64_t quietAt = -1000;         // when the terminal last had nothing to read
   int resizePipe[2] = {-1, -1};
-  int wakePipe[2] = {-1, -1};      // IdleWakeNow from another thread
   std::vector<int> watched;        // descriptors that also end the idle wait
   bool mouseOn = false;
   int buttons = 0;                 // held now
@@ -95,13 +93,6 @@ void ApplyEvents(const std::vector<TermEvent>& events) {
 }
 
 volatile sig_atomic_t resizePending = 0;
-std::atomic<int> wakeWriteFd{-1};
-
-void DrainWakePipe() {
-  char buf[64];
-  while (read(In().wakePipe[0], buf, sizeof buf) > 0) {
-  }
-}
 
 void TakeResize() {
   if (!resizePending) return;
@@ -162,10 +153,6 @@ void InputOpen() {
   if (in.resizePipe[0] < 0) {
     if (pipe2(in.resizePipe, O_NONBLOCK | O_CLOEXEC) != 0) in.resizePipe[0] = in.resizePipe[1] = -1;
   }
-  if (in.wakePipe[0] < 0) {
-    if (pipe2(in.wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) in.wakePipe[0] = in.wakePipe[1] = -1;
-    wakeWriteFd.store(in.wakePipe[1]);
-  }
   in.open = true;
 }
 
@@ -218,23 +205,40 @@ void DiscardInput() { ReadTerminal(true); }
 
 void KeysTaken() { terminal::ScreenTakeBack(); }
 
-void InterruptIdleWait() {
-  int fd = wakeWriteFd.load();
-  if (fd >= 0) {
-    char c = 'w';
-    if (write(fd, &c, 1) < 0) {
-    }
+}  // namespace backend
+
+namespace {
+
+// The pipe behind IdleWake; made once, whichever thread comes first.
+int WakeFd(int end) {
+  static int fds[2] = {-1, -1};
+  static const bool made = pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0;
+  return made ? fds[end] : -1;
+}
+
+void DrainWake() {
+  char buf[64];
+  while (read(WakeFd(0), buf, sizeof buf) > 0) {
   }
 }
 
-}  // namespace backend
+}  // namespace
+
+void IdleWake() {
+  char c = 1;
+  if (WakeFd(1) >= 0 && write(WakeFd(1), &c, 1) < 0) {
+    // The pipe is full: a wake is pending already.
+  }
+}
 
 void IdleWait(int maxMs) {
   Input& in = In();
   terminal::ScreenRender(false);
   int timeout = idle::SleepLimitMs(maxMs);
   if (!in.open) {
-    SleepMs(std::max(1, std::min(timeout, kClosedPollMs)));
+    pollfd wake{WakeFd(0), POLLIN, 0};
+    poll(&wake, 1, std::max(1, std::min(timeout, kClosedPollMs)));
+    DrainWake();
     idle::Woke();
     return;
   }
@@ -247,10 +251,10 @@ void IdleWait(int maxMs) {
   fds.clear();
   fds.push_back({STDIN_FILENO, POLLIN, 0});
   if (in.resizePipe[0] >= 0) fds.push_back({in.resizePipe[0], POLLIN, 0});
-  if (in.wakePipe[0] >= 0) fds.push_back({in.wakePipe[0], POLLIN, 0});
   for (int fd : in.watched) fds.push_back({fd, POLLIN, 0});
+  if (WakeFd(0) >= 0) fds.push_back({WakeFd(0), POLLIN, 0});
   int n = poll(fds.data(), fds.size(), timeout);
-  if (in.wakePipe[0] >= 0) DrainWakePipe();
+  DrainWake();
   idle::Woke();
   if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
     PlatformStop();
