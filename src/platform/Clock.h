@@ -35,12 +35,13 @@ constexpr int kIdleUntilWake = -1;
 void IdleWait(int maxMs = kIdleUntilWake);
 
 // Asks the idle wait to wake within ms from now, for the next thing that has to happen (the
-// clock's next second). The earliest ask holds until it is due; each ask wakes once.
+// clock's next second). The earliest ask holds until it is due; each ask wakes once. Only
+// the program's own thread asks (another thread calls IdleWake).
 void IdleWakeWithin(int ms);
 
 // An open port that must be looked at every so often asks for its rate under its own number
 // (a port number); the idle wait then wakes at least every ms while the ask stands. 0 ms takes
-// the ask away, as a port does when it closes.
+// the ask away, as a port does when it closes. Only the program's own thread asks.
 void IdleWakeEvery(int requester, int ms);
 
 // Adds a file descriptor (a serial port, a socket) whose input also ends IdleWait early, or
