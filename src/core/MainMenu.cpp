@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "print/LogbookPrint.h"
+#include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "review/Search.h"
 #include "review/Sort.h"
@@ -94,6 +95,7 @@ void ShowBar(int col, int row, int attr) { PaintCells(0, row, col - 1, attr, kBa
 void ReopenFiles() {
   PrintAt(kStandby, 25, 68, Attrs().highlight);
   platform::FileCloseAll();
+  RadioClosePorts();
   try {
     OpenLogFiles();
   } catch (const platform::ProgramError& error) {

@@ -7,6 +7,7 @@
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "screen/Attributes.h"
 #include "screen/Choosers.h"
@@ -54,4 +55,5 @@ void RunProgram(const std::string& command) {
   HitAnyKey(25, 68);
   ComputeScreenAttributes();
   MouseReset();
+  RadioInit();
 }

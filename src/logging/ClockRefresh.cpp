@@ -12,6 +12,8 @@
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
 #include "platform/Clock.h"
+#include "radio/RadioLink.h"
+#include "radio/RadioPanel.h"
 #include "radio/RadioState.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
@@ -46,10 +48,11 @@ void ShowContestFigures() {
 }
 
 void ShowRadioStatus() {
+  RadioPoll();
   const RadioState& radio = Radio();
   PrintAt("Freq.: " + radio.frequencyText + "  ", 21, kRadioStatusCol, 0);
   PrintAt("VFO..: " + radio.vfoText, 22, kRadioStatusCol, 0);
-  PrintAt("MODE.: " + radio.modeDigit + " ", 23, kRadioStatusCol, 0);
+  PrintAt("MODE.: " + radio.modeName + " ", 23, kRadioStatusCol, 0);
 }
 
 }  // namespace
@@ -78,6 +81,10 @@ void ClockRefresh() {
     case kClockLogging:
       PrintAt(FormatDateTime(utc, kLongClockPattern), kLongClockRow, kLongClockCol, 0);
       if (Program().contestMode) ShowContestFigures();
+      if (Radio().enabled) {
+        RadioPoll();
+        DrawRadioPanel();
+      }
       break;
     case kClockRadio:
       ShowRadioStatus();

@@ -5,6 +5,7 @@
 
 #include "platform/Errors.h"
 #include "setup/ConfigFile.h"
+#include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
 #include "setup/SetupScreen.h"
 
@@ -26,6 +27,7 @@ void LoadConfig(bool loadOnly) {
   ComputeDerivedValues();
   ComputeScreenAttributes();
   DefineExtraPorts();
+  RadioConfigure(Cfg().radioPort);
   if (loadOnly && complete) return;
   SetupScreen();
 }

@@ -16,6 +16,7 @@
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
 #include "setup/LoadConfig.h"
+#include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
 
 namespace {
@@ -201,6 +202,7 @@ void SetupScreen() {
   ComputeDerivedValues();
   ComputeScreenAttributes();
   DefineExtraPorts();
+  RadioConfigure(Cfg().radioPort);
   if (Cfg().logbookName != logbookNameBefore && Log().count >= 1) {
     Program().logbookName.clear();
     OpenOrLoad(false);

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// A serial device on a file descriptor (terminal device, socket): poll(2) for the wait, a
+// pipe to wake it, non-blocking reads and writes.
+#pragma once
+#include "platform/Serial.h"
+
+namespace platform::serial {
+
+class FdDevice : public SerialDevice {
+ public:
+  explicit FdDevice(int fd);  // takes the descriptor, made non-blocking and close-on-exec
+  ~FdDevice() override;
+  void Wait(int timeoutMs, bool forWrite) override;
+  int Read(uint8_t* buf, int max) override;
+  int Write(const uint8_t* data, int len) override;
+  bool Cts() override { return !gone_; }
+  void Wake() override;
+
+ protected:
+  int fd_;
+  bool gone_ = false;
+
+ private:
+  int wake_[2] = {-1, -1};
+};
+
+}  // namespace platform::serial

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The device kinds every backend offers, one opener per kind, and the factory that picks one
+// by the name's prefix. A backend's SerialOpen adds its own kinds in front of these.
+#pragma once
+#include <memory>
+#include <string>
+#include "platform/Serial.h"
+
+namespace platform::serial {
+
+std::unique_ptr<SerialDevice> OpenTermiosDevice(const std::string& path,
+                                                const SerialSettings& settings, std::string& error);
+std::unique_ptr<SerialDevice> OpenTcpDevice(const std::string& hostPort, std::string& error);
+
+std::unique_ptr<SerialDevice> OpenCommonKind(const std::string& name,
+                                             const SerialSettings& settings, std::string& error);
+
+}  // namespace platform::serial
