@@ -7,6 +7,13 @@
 #include "logging/LoggingState.h"
 #include "platform/Errors.h"
 #include "radio/RadioState.h"
+#include "serial/SerialDriver.h"
+
+namespace {
+
+constexpr size_t kMessageWidth = 76;  // the main menu's bottom line between its two marks
+
+}  // namespace
 
 std::string TrapMessage(int number) {
   switch (number) {
@@ -29,4 +36,9 @@ void TrapError(int number) {
     Radio().lost = true;
   }
   Program().pendingMessage = TrapMessage(number);
+  // A port that knows why it failed (no such device, a rigctld not running) says so.
+  std::string fault = number == platform::kErrRadioNotReady && Radio().port >= 1
+                          ? ComFault(Radio().port) : "";
+  if (!fault.empty())
+    Program().pendingMessage = (Program().pendingMessage + ": " + fault).substr(0, kMessageWidth);
 }
