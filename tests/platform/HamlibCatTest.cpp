@@ -28,9 +28,9 @@ class HamlibCatTest : public ::testing::Test {
     rig_set_debug(RIG_DEBUG_NONE);
     rig_ = rig_init(RIG_MODEL_DUMMY);
     ASSERT_NE(rig_, nullptr);
-    rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
     rig_set_conf(rig_, rig_token_lookup(rig_, "ptt_type"), "RIG");  // the dummy keys by command
     ASSERT_EQ(rig_open(rig_), RIG_OK);
+    rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
     cat_ = std::make_unique<HamlibCat>(rig_);
     // A known start: VFO A on 14.025 MHz USB, VFO B on 7.025 MHz, no split, receiving.
     rig_set_vfo(rig_, RIG_VFO_A);

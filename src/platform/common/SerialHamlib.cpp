@@ -56,8 +56,13 @@ void HamlibDevice::Wait(int timeoutMs, bool forWrite) {
     lock.unlock();
     int rc = rig_open(rig_);
     lock.lock();
-    if (rc == RIG_OK) opened_ = true;
-    else Lose(std::string("cannot open: ") + rigerror(rc));
+    if (rc == RIG_OK) {
+      opened_ = true;
+      // The radio's values are read afresh at every poll (the open sets hamlib's default).
+      rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
+    } else {
+      Lose(std::string("cannot open: ") + rigerror(rc));
+    }
     return;
   }
   auto ready = [this] {
@@ -141,11 +146,9 @@ RIG* NewRig(const std::string& label, rig_model_t model, std::string& error) {
   std::call_once(quiet, [] { rig_set_debug(RIG_DEBUG_NONE); });
   RIG* rig = rig_init(model);
   if (!rig) {
-    error = label + ": hamlib has no rig model " + std::to_string(model) + " (rigctl -l lists them)";
+    error = label + ": no such rig model (rigctl -l)";
     return nullptr;
   }
-  // The radio's values are read afresh at every poll.
-  rig_set_cache_timeout_ms(rig, HAMLIB_CACHE_ALL, 0);
   return rig;
 }
 
