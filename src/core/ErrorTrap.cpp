@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kMessageWidth = 76;  // the main menu's bottom line between its two marks
+constexpr size_t kDetailWidth = 64;  // the main menu's free row left of the clock
 
 }  // namespace
 
@@ -39,6 +39,5 @@ void TrapError(int number) {
   // A port that knows why it failed (no such device, a rigctld not running) says so.
   std::string fault = number == platform::kErrRadioNotReady && Radio().port >= 1
                           ? ComFault(Radio().port) : "";
-  if (!fault.empty())
-    Program().pendingMessage = (Program().pendingMessage + ": " + fault).substr(0, kMessageWidth);
+  Program().pendingDetail = fault.substr(0, kDetailWidth);
 }

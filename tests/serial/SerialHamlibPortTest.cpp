@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A port bound to hamlib through the driver: the I/O thread answers, the port names its
-// radio, and a port that cannot be used says why in the radio error's message.
+// radio, and a port that cannot be used says why beside the radio error.
 #include <chrono>
 #include <thread>
 #include "core/ErrorTrap.h"
@@ -15,6 +15,7 @@ class SerialHamlibPortTest : public SerialTest {
   void TearDown() override {
     Radio() = RadioState();
     Program().pendingMessage.clear();
+    Program().pendingDetail.clear();
     SerialTest::TearDown();
   }
 
@@ -49,13 +50,12 @@ TEST_F(SerialHamlibPortTest, TheIoThreadAnswersAndThePortNamesItsRadio) {
 }
 
 TEST_F(SerialHamlibPortTest, TheRadioErrorCarriesTheReasonAPortGives) {
-  struct Case { const char* device; const char* message; };
+  struct Case { const char* device; const char* detail; };
   const Case cases[] = {
-      {"hamlib:99999:/dev/ttyUSB0",
-       "Radio I/O ERROR: hamlib:99999:/dev/ttyUSB0: no such rig model (rigctl -l)"},
+      {"hamlib:99999:/dev/ttyUSB0", "hamlib:99999:/dev/ttyUSB0: no such rig model (rigctl -l)"},
       {"hamlib:99999:/dev/serial/by-id/usb-Silicon_Labs_CP2102_USB_to_UART-if00",
-       "Radio I/O ERROR: hamlib:99999:/dev/serial/by-id/usb-Silicon_Labs_CP2102_USB_"},  // 76
-      {"rigctld:127.0.0.1", "Radio I/O ERROR: rigctld:127.0.0.1: expected rigctld:HOST:PORT"},
+       "hamlib:99999:/dev/serial/by-id/usb-Silicon_Labs_CP2102_USB_to_UA"},  // 64 characters
+      {"rigctld:127.0.0.1", "rigctld:127.0.0.1: expected rigctld:HOST:PORT"},
   };
   for (const Case& c : cases) {
     setenv("LOGWBL_COM3", c.device, 1);
@@ -64,7 +64,8 @@ TEST_F(SerialHamlibPortTest, TheRadioErrorCarriesTheReasonAPortGives) {
     EXPECT_EQ(status, kComNoDevice);
     Radio().port = 3;
     TrapError(45);
-    EXPECT_EQ(Program().pendingMessage, c.message) << c.device;  
+    EXPECT_EQ(Program().pendingMessage, "Radio I/O ERROR");
+    EXPECT_EQ(Program().pendingDetail, c.detail) << c.device;
     EXPECT_TRUE(Radio().lost);
   }
 }
@@ -76,6 +77,7 @@ TEST_F(SerialHamlibPortTest, APortWithoutAnAccountKeepsThePlainRadioError) {
   Radio().port = 3;
   TrapError(45);
   EXPECT_EQ(Program().pendingMessage, "Radio I/O ERROR");
+  EXPECT_EQ(Program().pendingDetail, "");
 }
 
 }  // namespace

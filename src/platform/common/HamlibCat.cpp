@@ -33,7 +33,7 @@ bool Failed(int rc) { return rc != RIG_OK; }
 CatReply FromError(int rc) {
   int code = rc < 0 ? -rc : rc;
   if (code == RIG_ETIMEOUT) return {CatOutcome::kSilent, "", ""};
-  if (code == RIG_EIO || code == RIG_EPOWER) return {CatOutcome::kLost, "", rigerror(rc)};
+  if (code == RIG_EIO || code == RIG_EPOWER) return {CatOutcome::kLost, "", HamlibErrorText(rc)};
   return {CatOutcome::kAnswered, kRejected, ""};
 }
 
@@ -74,6 +74,19 @@ char DigitOfVfo(vfo_t vfo) {
 }
 
 }  // namespace
+
+std::string HamlibErrorText(int rc) {
+  switch (rc < 0 ? -rc : rc) {
+    case RIG_ECONF: return "bad configuration";
+    case RIG_ETIMEOUT: return "no answer";
+    case RIG_EIO: return "I/O error";
+    case RIG_EPROTO: return "protocol error";
+    case RIG_ERJCTED: return "command rejected";
+    case RIG_ENAVAIL: return "not available";
+    case RIG_EPOWER: return "rig not powered on";
+    default: return "hamlib error " + std::to_string(rc < 0 ? -rc : rc);
+  }
+}
 
 CatReply HamlibCat::Answer(const std::string& command) {
   if (command == "ID") return {CatOutcome::kAnswered, kCatIdentity, ""};

@@ -37,6 +37,9 @@ class HamlibCat {
   bool narrowFilter_ = false;  // "FL010" came: the next CW mode takes the narrow passband
 };
 
+// hamlib's error code in a few words for the operator (hamlib's own text carries its trace).
+std::string HamlibErrorText(int rc);
+
 // The model number the identification answers: the TS-850S, which uses the newer command set.
 inline constexpr const char* kCatIdentity = "ID009;";
 

@@ -61,7 +61,7 @@ void HamlibDevice::Wait(int timeoutMs, bool forWrite) {
       // The radio's values are read afresh at every poll (the open sets hamlib's default).
       rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
     } else {
-      Lose(std::string("cannot open: ") + rigerror(rc));
+      Lose("cannot open: " + HamlibErrorText(rc));
     }
     return;
   }
