@@ -26,6 +26,8 @@ rig_vfo_is() { case "$(rig v | head -1)" in "VFO$1") ;; Main) [ "$1" = A ] ;; Su
 rig_up() { rig f >/dev/null 2>&1; }
 e2e_wait_until rig_up
 
+rig V VFOB
+rig F 3525000
 rig V VFOA
 rig F 14025000
 rig M USB 2400
@@ -41,6 +43,7 @@ e2e_open_logging
 # The panel is titled with hamlib's model name; the entry takes the radio's values.
 e2e_wait_for " NET rigctl CONTROLS "
 e2e_wait_for "<F6>  = VFO A -►14.025.00"
+e2e_wait_for "<F7>  = VFO B -►3.525.00"
 e2e_wait_for "FREQUENCY -►14.025.00"
 e2e_wait_for "MODE -►USB"
 

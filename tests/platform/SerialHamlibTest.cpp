@@ -162,7 +162,10 @@ TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLo
   ASSERT_TRUE(dev);
   EXPECT_EQ(dev->ModelName(), "NET rigctl");
   EXPECT_EQ(Transact(*dev, "FA00014074000;", 20), "");
+  EXPECT_EQ(Transact(*dev, "FB00003525000;", 20), "");
+  // Each VFO is addressed on its own, not the current one twice.
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;");
+  EXPECT_EQ(Transact(*dev, "FB;"), "FB00003525000;");
 
   rigctld.Signal(SIGSTOP);  // still connected, no longer answering
   EXPECT_EQ(Transact(*dev, "IF;", 100), "");

@@ -19,7 +19,8 @@ constexpr const char* kNetRetries = "0";
 
 class HamlibDevice : public SerialDevice {
  public:
-  HamlibDevice(RIG* rig, std::string label) : rig_(rig), cat_(rig), label_(std::move(label)) {}
+  HamlibDevice(RIG* rig, std::string label, bool network)
+      : rig_(rig), cat_(rig), label_(std::move(label)), network_(network) {}
   ~HamlibDevice() override {
     if (opened_) rig_close(rig_);
     rig_cleanup(rig_);
@@ -39,6 +40,7 @@ class HamlibDevice : public SerialDevice {
   RIG* rig_;
   HamlibCat cat_;       // touched only on the I/O thread
   std::string label_;   // the port's name in messages
+  bool network_;        // a rigctld: VFOs are named in every call
   std::mutex m_;
   std::condition_variable cv_;
   std::string commands_;  // written, not yet answered
@@ -60,6 +62,8 @@ void HamlibDevice::Wait(int timeoutMs, bool forWrite) {
       opened_ = true;
       // The radio's values are read afresh at every poll (the open sets hamlib's default).
       rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
+      // Without it rigctld applies VFO A and VFO B calls to the current VFO.
+      if (network_) rig_set_vfo_opt(rig_, 1);
     } else {
       Lose("cannot open: " + HamlibErrorText(rc));
     }
@@ -177,7 +181,7 @@ std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& spec, std::str
     error = label + ": the device or speed is not accepted";
     return nullptr;
   }
-  return std::make_unique<HamlibDevice>(rig, label);
+  return std::make_unique<HamlibDevice>(rig, label, false);
 }
 
 std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std::string& error) {
@@ -192,7 +196,7 @@ std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std
   SetConf(rig, "rig_pathname", hostPort);
   SetConf(rig, "timeout", kNetTimeoutMs);
   SetConf(rig, "retry", kNetRetries);
-  return std::make_unique<HamlibDevice>(rig, label);
+  return std::make_unique<HamlibDevice>(rig, label, true);
 }
 
 }  // namespace platform::serial
