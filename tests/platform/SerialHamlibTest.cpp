@@ -89,9 +89,16 @@ class Rigctld {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ~Rigctld() { Kill(); }
-  bool Up() const { return pid_ && Listening(port_); }
+  // Listening, and still alive: not another rigctld that took the port first.
+  bool Up() const { return pid_ && Listening(port_) && waitpid(pid_, nullptr, WNOHANG) == 0; }
   std::string Name() const { return "rigctld:127.0.0.1:" + std::to_string(port_); }
-  void Signal(int sig) { if (pid_) kill(pid_, sig); }
+  // Stops rigctld, or lets it go on, and waits until it has.
+  void Stop(bool stop) {
+    if (!pid_) return;
+    kill(pid_, stop ? SIGSTOP : SIGCONT);
+    int status = 0;
+    waitpid(pid_, &status, stop ? WUNTRACED : WCONTINUED);
+  }
   void Kill() {
     if (!pid_) return;
     kill(pid_, SIGKILL);
@@ -164,13 +171,13 @@ TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLo
   EXPECT_EQ(Transact(*dev, "FA00014074000;", 20), "");
   EXPECT_EQ(Transact(*dev, "FB00003525000;", 20), "");
   // Each VFO is addressed on its own, not the current one twice.
-  EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;");
+  EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;") << dev->Fault();
   EXPECT_EQ(Transact(*dev, "FB;"), "FB00003525000;");
 
-  rigctld.Signal(SIGSTOP);  // still connected, no longer answering
+  rigctld.Stop(true);  // still connected, no longer answering
   EXPECT_EQ(Transact(*dev, "IF;", 100), "");
   EXPECT_TRUE(dev->Cts());
-  rigctld.Signal(SIGCONT);
+  rigctld.Stop(false);
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;");
 
   rigctld.Kill();
