@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -164,7 +165,7 @@ TEST(SerialHamlibTest, RigctldNotListeningDropsCts) {
 
 TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLost) {
   Rigctld rigctld;
-  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) is not installed";
+  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
   auto dev = Open(rigctld.Name());
   ASSERT_TRUE(dev);
   EXPECT_EQ(dev->ModelName(), "NET rigctl");
@@ -176,6 +177,7 @@ TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLo
 
   rigctld.Stop(true);  // still connected, no longer answering
   EXPECT_EQ(Transact(*dev, "IF;", 100), "");
+  EXPECT_EQ(Transact(*dev, "ID;", 100), "");  // nor identified
   EXPECT_TRUE(dev->Cts());
   rigctld.Stop(false);
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;");
@@ -184,6 +186,43 @@ TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLo
   Transact(*dev, "IF;", 50);
   ASSERT_TRUE(DropsCts(*dev));
   EXPECT_EQ(dev->Fault().rfind(rigctld.Name() + ":", 0), 0u) << dev->Fault();
+}
+
+TEST(SerialHamlibTest, WhatTheLinkGaveUpOnIsNotAnsweredLate) {
+  Rigctld rigctld;
+  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
+  auto dev = Open(rigctld.Name());
+  ASSERT_TRUE(dev);
+  ASSERT_EQ(Transact(*dev, "FA00014074000;", 20), "");
+  // The port's I/O thread, while the test plays the radio link.
+  std::atomic<bool> stop{false};
+  std::thread io([&] {
+    while (!stop) dev->Wait(10, false);
+  });
+  auto write = [&](const std::string& command) {
+    dev->Write(reinterpret_cast<const uint8_t*>(command.data()), static_cast<int>(command.size()));
+  };
+  rigctld.Stop(true);
+  for (const char* command : {"IF;", "IF;", "FA00007000000;", "FB;", "IF;"}) write(command);
+  rigctld.Stop(false);
+  // One reply only, to the last query, and it shows the frequency set before it.
+  std::string got;
+  uint8_t buf[256];
+  for (int i = 0; i < 400 && got.find(';') == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int n = dev->Read(buf, sizeof buf);
+    if (n > 0) got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
+  }
+  for (int i = 0; i < 30; ++i) {  // and nothing after it
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int n = dev->Read(buf, sizeof buf);
+    if (n > 0) got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
+  }
+  stop = true;
+  dev->Wake();
+  io.join();
+  EXPECT_EQ(got.size(), 38u) << got;
+  EXPECT_EQ(got.rfind("IF00007000000", 0), 0u) << got;
 }
 
 #else

@@ -89,7 +89,7 @@ std::string HamlibErrorText(int rc) {
 }
 
 CatReply HamlibCat::Answer(const std::string& command) {
-  if (command == "ID") return {CatOutcome::kAnswered, kCatIdentity, ""};
+  if (command == "ID") return Identify();
   if (command == "IF") return Status();
   // Automatic status reports are never sent, so switching them off needs nothing.
   if (command == "AI0") return {};
@@ -109,6 +109,13 @@ CatReply HamlibCat::Answer(const std::string& command) {
     return {};
   }
   return {CatOutcome::kAnswered, kRejected, ""};
+}
+
+// A rig that is switched off is not identified: the identity comes with a working call.
+CatReply HamlibCat::Identify() {
+  freq_t hz = 0;
+  int rc = rig_get_freq(rig_, RIG_VFO_CURR, &hz);
+  return Failed(rc) ? FromError(rc) : CatReply{CatOutcome::kAnswered, kCatIdentity, ""};
 }
 
 // "IF", the frequency, fifteen positions the link ignores, transmit, mode, function, scan,

@@ -25,6 +25,7 @@ class HamlibCat {
   CatReply Answer(const std::string& command);
 
  private:
+  CatReply Identify();
   CatReply Status();
   CatReply QueryFrequency(char vfoLetter);
   CatReply SetFrequency(char vfoLetter, const std::string& digits);

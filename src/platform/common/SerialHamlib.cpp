@@ -17,6 +17,18 @@ constexpr size_t kCommandLimit = 256;    // bytes without a ";" kept at most: no
 constexpr const char* kNetTimeoutMs = "1500";  // a rigctld that does not answer
 constexpr const char* kNetRetries = "0";
 
+// The queued commands less the queries among them; a part without its ";" stays.
+std::string WithoutQueries(const std::string& queued) {
+  std::string kept;
+  size_t start = 0;
+  for (size_t semi; (semi = queued.find(';', start)) != std::string::npos; start = semi + 1) {
+    std::string command = queued.substr(start, semi - start);
+    if (command != "ID" && command != "IF" && command != "FA" && command != "FB")
+      kept += command + ";";
+  }
+  return kept + queued.substr(start);
+}
+
 class HamlibDevice : public SerialDevice {
  public:
   HamlibDevice(RIG* rig, std::string label, bool network)
@@ -46,6 +58,7 @@ class HamlibDevice : public SerialDevice {
   std::string commands_;  // written, not yet answered
   std::string replies_;   // answered, not yet read
   std::string fault_;
+  unsigned writes_ = 0;   // writes so far: a reply to a call made before the last is stale
   bool opened_ = false;
   bool gone_ = false;
   bool woken_ = false;
@@ -81,11 +94,12 @@ void HamlibDevice::Wait(int timeoutMs, bool forWrite) {
   if (semi == std::string::npos) return;
   std::string command = commands_.substr(0, semi);
   commands_.erase(0, semi + 1);
+  const unsigned asked = writes_;
   lock.unlock();
   CatReply reply = cat_.Answer(command);
   lock.lock();
   if (reply.outcome == CatOutcome::kLost) Lose(reply.fault);
-  else replies_ += reply.bytes;
+  else if (writes_ == asked) replies_ += reply.bytes;
 }
 
 int HamlibDevice::Read(uint8_t* buf, int max) {
@@ -97,9 +111,17 @@ int HamlibDevice::Read(uint8_t* buf, int max) {
   return n;
 }
 
+// The radio link sends a command only once it has given up on the reply to the one before,
+// so what is still unanswered from before is stale: its replies are dropped and queries not
+// yet made are not made (commands that set something still go to the rig, in turn).
 int HamlibDevice::Write(const uint8_t* data, int len) {
   std::lock_guard lock(m_);
   if (gone_) return -1;
+  if (len > 0) {
+    replies_.clear();
+    ++writes_;
+    commands_ = WithoutQueries(commands_);
+  }
   commands_.append(reinterpret_cast<const char*>(data), static_cast<size_t>(len));
   if (commands_.size() > kCommandLimit && commands_.find(';') == std::string::npos)
     commands_.clear();
