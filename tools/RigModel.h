@@ -40,7 +40,8 @@ struct RigModel {
   std::string& Active() { return function != '0' ? vfoB : vfoA; }
 
   // "IF": frequency (3-13), step, RIT, RIT/XIT flags, memory channel, then transmit (29),
-  // mode (30), function (31), scan (32), split (33), tone, tone number: 37 characters + ";".
+  // mode (30), function (31), scan (32), split (33), tone (34), tone number (35-36), one more
+  // flag (37), ";": the layout of the later Kenwood radios.
   std::string StatusReply() {
     return "IF" + Active() + "00000" + "+0000" + "00" + "000" + transmit + mode + function +
            "0" + split + "0" + "00" + "0;";

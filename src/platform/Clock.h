@@ -32,6 +32,10 @@ void IdleWait(int maxMs = 20);
 // takes it away again.
 void IdleWatchFd(int fd, bool on);
 
+// Ends the idle wait now running, or the next one, early. Any thread may call it: a serial
+// port's I/O thread does when bytes arrive, so a wait for a reply ends with the reply.
+void IdleWake();
+
 // Sleeps for a fixed time without looking at input (tones, short delays).
 void SleepMs(int ms);
 

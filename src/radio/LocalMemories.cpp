@@ -45,9 +45,10 @@ constexpr int kKeyPgDn = 81;
 const char* const kKeyLines[] = {"<F1>  = Save", "<F2>  = Recall", "<F3>  = Edit",
                                  "<F4>  = Mem Files"};
 
+// The screen while it is shown: the selection and the slots as read.
 struct MemoryScreen {
-  std::string name = "LOG-WBL";
-  int row = 6;          // selected row; slot = row - 2
+  std::string& name = LocalMemory().name;
+  int& row = LocalMemory().row;
   int previousRow = 6;
   std::array<std::string, kMemorySlots + 1> slots;  // raw 50-byte records, index 1-22
 };
@@ -262,7 +263,10 @@ void ChooseMemoryFile() {
 
 }  // namespace
 
-std::string& MemoryName() { return M().name; }
+LocalMemoryState& LocalMemory() {
+  static LocalMemoryState state;
+  return state;
+}
 
 void LocalMemories() {
   MemoryScreen& m = M();

@@ -3,7 +3,12 @@
 #pragma once
 #include <string>
 
-void LocalMemories();
+// What the screen keeps for the whole run.
+struct LocalMemoryState {
+  std::string name = "LOG-WBL";  // the memory file without ".MEM"
+  int row = 6;                   // the selected row; slot = row - 2
+};
 
-// The memory file's name without ".MEM"; "LOG-WBL" until another one is chosen.
-std::string& MemoryName();
+LocalMemoryState& LocalMemory();
+
+void LocalMemories();

@@ -12,7 +12,7 @@ namespace {
 constexpr int kReplyMs = 250;
 constexpr int kTuningReplyMs = 150;
 constexpr int kErrorRepliesShown = 5;  // more than this many in a row show "-?-?-"
-constexpr int kReplyWaitMs = 5;        // the idle wait between looks for the ";"
+constexpr int kReplyWaitMs = 10;       // the longest idle wait between looks for the ";"
 
 }  // namespace
 

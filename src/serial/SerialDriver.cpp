@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include "platform/Clock.h"
 #include "platform/Serial.h"
 
 namespace {
@@ -128,9 +129,10 @@ Slot* OpenSlot(int port, int& status) {
 }
 
 // One service pass with the slot's lock held: what waits in the transmit ring goes out, what
-// the device has comes in (dropped when the receive ring is full), the lines are read.
-void Service(Slot& s) {
-  if (!s.device) return;
+// the device has comes in (dropped when the receive ring is full), the lines are read. True
+// when bytes came in.
+bool Service(Slot& s) {
+  if (!s.device) return false;
   if (s.tx.count > 0) {
     std::array<uint8_t, kComRingSize> out;
     for (int i = 0; i < s.tx.count; ++i) out[i] = s.tx.At(i);
@@ -140,10 +142,14 @@ void Service(Slot& s) {
   }
   std::array<uint8_t, 512> in;
   int n;
-  while ((n = s.device->Read(in.data(), static_cast<int>(in.size()))) > 0)
+  bool received = false;
+  while ((n = s.device->Read(in.data(), static_cast<int>(in.size()))) > 0) {
+    received = true;
     for (int i = 0; i < n; ++i) s.rx.Put(in[i]);
+  }
   s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
   s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
+  return received;
 }
 
 void IoThread(Slot* s) {
@@ -156,7 +162,7 @@ void IoThread(Slot* s) {
     s->device->Wait(kIdleWaitMs, sending);
     std::lock_guard lock(s->m);
     if (s->stop) break;
-    Service(*s);
+    if (Service(*s)) platform::IdleWake();  // a wait for these bytes ends now
   }
 }
 

@@ -65,6 +65,9 @@ TEST(SerialDevicesTest, PtyTakesTheLineSettingsAndCarriesBytesBothWays) {
   EXPECT_FALSE(t.c_lflag & ICANON) << "raw mode";
 
   EXPECT_TRUE(dev->Cts()) << "a pty has no modem lines: CTS counts as on";
+  uint8_t none[4];
+  EXPECT_EQ(dev->Read(none, 4), 0) << "nothing waiting is not the end of the device";
+  EXPECT_TRUE(dev->Cts());
   ASSERT_EQ(write(master, "IF00014025000;", 14), 14);
   EXPECT_EQ(ReadSome(*dev, 14), "IF00014025000;");
   EXPECT_EQ(dev->Write(reinterpret_cast<const uint8_t*>("ID;"), 3), 3);

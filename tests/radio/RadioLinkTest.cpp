@@ -107,6 +107,19 @@ TEST_F(RadioLinkTest, CtsLowRaisesTheRadioErrorAndTheTrapStopsTheRadio) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(RadioLinkTest, APortThatCannotBeOpenedIsTheRadioError) {
+  setenv("LOGWBL_COM1", "/nonexistent/ttyUSB0", 1);
+  try {
+    RadioInit();
+    FAIL() << "no error raised";
+  } catch (const platform::ProgramError& e) {
+    EXPECT_EQ(e.number, 45);
+  }
+  int status = 0;
+  ComRxCount(1, status);
+  EXPECT_EQ(status, -7);
+}
+
 TEST_F(RadioLinkTest, AVanishedInterfaceIsTheRadioError) {
   Identify(4);
   PeerVanish("RIG");

@@ -17,7 +17,7 @@ void MakeNonBlocking(int fd) {
 
 }  // namespace
 
-FdDevice::FdDevice(int fd) : fd_(fd) {
+FdDevice::FdDevice(int fd, bool stream) : fd_(fd), stream_(stream) {
   MakeNonBlocking(fd_);
   if (pipe(wake_) == 0) {
     MakeNonBlocking(wake_[0]);
@@ -51,7 +51,11 @@ int FdDevice::Read(uint8_t* buf, int max) {
   ssize_t n = read(fd_, buf, static_cast<size_t>(max));
   if (n > 0) return static_cast<int>(n);
   if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
-  gone_ = true;  // end of file, or an error such as EIO after a hang-up
+  if (n == 0 && !stream_) {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, 0) >= 0 && !(p.revents & (POLLHUP | POLLERR | POLLNVAL))) return 0;
+  }
+  gone_ = true;  // end of the stream, a hang-up, or an error such as EIO
   return -1;
 }
 

@@ -8,7 +8,9 @@ namespace platform::serial {
 
 class FdDevice : public SerialDevice {
  public:
-  explicit FdDevice(int fd);  // takes the descriptor, made non-blocking and close-on-exec
+  // Takes the descriptor, made non-blocking and close-on-exec. On a stream a read of 0 bytes
+  // is its end; a terminal device in raw mode reads 0 bytes whenever nothing is waiting.
+  FdDevice(int fd, bool stream);
   ~FdDevice() override;
   void Wait(int timeoutMs, bool forWrite) override;
   int Read(uint8_t* buf, int max) override;
@@ -19,6 +21,7 @@ class FdDevice : public SerialDevice {
  protected:
   int fd_;
   bool gone_ = false;
+  bool stream_;
 
  private:
   int wake_[2] = {-1, -1};

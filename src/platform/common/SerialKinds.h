@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The device kinds every backend offers, one opener per kind, and the factory that picks one
-// by the name's prefix. A backend's SerialOpen adds its own kinds in front of these.
+// by the name's prefix. A backend's SerialOpen adds its own kinds in front of these. A new
+// kind is one file with its opener (a peer inside the program derives from PeerDevice) and
+// one line in OpenCommonKind.
 #pragma once
 #include <memory>
 #include <string>

@@ -61,7 +61,7 @@ std::unique_ptr<SerialDevice> OpenTcpDevice(const std::string& hostPort, std::st
     error = "tcp:" + hostPort + ": cannot connect";
     return nullptr;
   }
-  return std::make_unique<FdDevice>(fd);
+  return std::make_unique<FdDevice>(fd, true);
 }
 
 }  // namespace platform::serial

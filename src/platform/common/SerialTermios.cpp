@@ -37,7 +37,7 @@ speed_t SpeedFor(long baud) {
 
 class TermiosDevice : public FdDevice {
  public:
-  TermiosDevice(int fd, const termios& saved) : FdDevice(fd), saved_(saved) {}
+  TermiosDevice(int fd, const termios& saved) : FdDevice(fd, false), saved_(saved) {}
   ~TermiosDevice() override { tcsetattr(fd_, TCSANOW, &saved_); }
 
   bool Cts() override {

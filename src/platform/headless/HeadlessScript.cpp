@@ -232,6 +232,8 @@ void IdleWait(int maxMs) {
 
 void IdleWatchFd(int, bool) {}
 
+void IdleWake() {}
+
 void SleepMs(int ms) { headless::Advance(ms); }
 
 int MouseDetect() { return headless::S().mousePresent ? 2 : 0; }

@@ -202,11 +202,37 @@ void KeysTaken() { terminal::ScreenTakeBack(); }
 
 }  // namespace backend
 
+namespace {
+
+// The pipe behind IdleWake; made once, whichever thread comes first.
+int WakeFd(int end) {
+  static int fds[2] = {-1, -1};
+  static const bool made = pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0;
+  return made ? fds[end] : -1;
+}
+
+void DrainWake() {
+  char buf[64];
+  while (read(WakeFd(0), buf, sizeof buf) > 0) {
+  }
+}
+
+}  // namespace
+
+void IdleWake() {
+  char c = 1;
+  if (WakeFd(1) >= 0 && write(WakeFd(1), &c, 1) < 0) {
+    // The pipe is full: a wake is pending already.
+  }
+}
+
 void IdleWait(int maxMs) {
   Input& in = In();
   terminal::ScreenRender(false);
   if (!in.open) {
-    SleepMs(maxMs < 1 ? 1 : maxMs);
+    pollfd wake{WakeFd(0), POLLIN, 0};
+    poll(&wake, 1, maxMs < 1 ? 1 : maxMs);
+    DrainWake();
     return;
   }
   int timeout = maxMs < 1 ? 1 : maxMs;
@@ -220,7 +246,9 @@ void IdleWait(int maxMs) {
   fds.push_back({STDIN_FILENO, POLLIN, 0});
   if (in.resizePipe[0] >= 0) fds.push_back({in.resizePipe[0], POLLIN, 0});
   for (int fd : in.watched) fds.push_back({fd, POLLIN, 0});
+  if (WakeFd(0) >= 0) fds.push_back({WakeFd(0), POLLIN, 0});
   int n = poll(fds.data(), fds.size(), timeout);
+  DrainWake();
   if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
     PlatformStop();
     std::_Exit(1);
