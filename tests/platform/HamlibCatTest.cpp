@@ -170,6 +170,28 @@ TEST_F(HamlibCatTest, GigahertzFrequenciesFillTheElevenDigits) {
   EXPECT_EQ(Reply("FA"), "FA01296200000;");
 }
 
+// hamlib's dummy without VFO selection stands for a rig that answers only some calls.
+TEST(HamlibCatPartialRigTest, ARigWithoutVfoSelectionRefusesItAndStillAnswersTheRest) {
+  rig_set_debug(RIG_DEBUG_NONE);
+  RIG* rig = rig_init(RIG_MODEL_DUMMY_NOVFO);
+  ASSERT_NE(rig, nullptr);
+  ASSERT_EQ(rig_open(rig), RIG_OK);
+  rig_set_cache_timeout_ms(rig, HAMLIB_CACHE_ALL, 0);
+  HamlibCat cat(rig);
+  struct Case { const char* command; std::string reply; };
+  const Case cases[] = {
+      {"FA00007000000", ""},
+      {"MD3", ""},
+      {"FR1", "?;"},  // the error reply the link counts
+      {"FN1", "?;"},
+      {"IF", StatusReply("00007000000", '0', '3', '0', '0')},
+      {"ID", "ID009;"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cat.Answer(c.command).bytes, c.reply) << c.command;
+  rig_close(rig);
+  rig_cleanup(rig);
+}
+
 }  // namespace
 
 #endif

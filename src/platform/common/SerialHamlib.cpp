@@ -3,6 +3,7 @@
 // port's I/O thread opens the rig and makes the hamlib calls, so a slow rig never holds the
 // screen. A rig that cannot be opened or goes away drops CTS, as a lost interface does.
 #include <hamlib/rig.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
