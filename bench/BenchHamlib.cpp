@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The once-a-second poll ("IF" and the other VFO's "FB") over hamlib's dummy rig: the
 // translation alone, and the whole round trip through the serial driver and its I/O thread.
+// The dummy rig takes about 20 ms for each call it answers, as a rig on a serial line would.
 #include <benchmark/benchmark.h>
 
 #ifdef LOGWBL_HAMLIB
@@ -30,14 +31,14 @@ void BM_PollTranslation(benchmark::State& state) {
 BENCHMARK(BM_PollTranslation)->Unit(benchmark::kMicrosecond);
 
 // The reply to one command as the radio link waits for it: written to the port, then looked
-// for until its ";" has come (the link looks every 5 ms; here as fast as possible).
+// for until its ";" has come (the link looks every 5 ms; here every 0.1 ms).
 std::string Transact(int port, const std::string& command) {
   int status = 0;
   ComWrite(port, command, status);
   for (;;) {
     int at = ComFindChar(port, ';', status);
     if (at >= 2) return ComRead(port, at, status);
-    std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
 }
 
