@@ -181,11 +181,11 @@ RIG* NewRig(const std::string& label, rig_model_t model, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& spec, std::string& error) {
-  const std::string label = "hamlib:" + spec;
-  size_t colon = spec.find(':');
-  std::string model = spec.substr(0, colon);
-  std::string device = colon == std::string::npos ? "" : spec.substr(colon + 1);
+std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::string& error) {
+  const std::string label = "hamlib:" + target;
+  size_t colon = target.find(':');
+  std::string model = target.substr(0, colon);
+  std::string device = colon == std::string::npos ? "" : target.substr(colon + 1);
   std::string baud;
   size_t last = device.rfind(':');
   if (last != std::string::npos && AllDigits(device.substr(last + 1))) {

@@ -9,8 +9,8 @@ constexpr const char* kNotBuilt = ": hamlib support was not built";
 
 }  // namespace
 
-std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& spec, std::string& error) {
-  error = "hamlib:" + spec + kNotBuilt;
+std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::string& error) {
+  error = "hamlib:" + target + kNotBuilt;
   return nullptr;
 }
 

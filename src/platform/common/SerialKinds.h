@@ -16,7 +16,7 @@ std::unique_ptr<SerialDevice> OpenTcpDevice(const std::string& hostPort, std::st
 
 // A rig driven by hamlib, answering the radio link's commands: "MODEL:DEVICE[:BAUD]", and a
 // running rigctld at "HOST:PORT".
-std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& spec, std::string& error);
+std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::string& error);
 std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std::string& error);
 
 std::unique_ptr<SerialDevice> OpenCommonKind(const std::string& name,
