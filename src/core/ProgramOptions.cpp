@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Lifecycle.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ int RunProgramOptions(const std::vector<std::string>& args, std::istream& in, st
     out << "log-wbl (" << kProgramName << " for Linux) " << kProgramVersion << "\n";
     return kDone;
   }
+  platform::PlatformStartCommandLine();
   if (options.action == "--export-adif") return Export(options, out, err, utcNow);
   if (options.action == "--import-adif") return Import(options, in, out, err);
   err << UsageLine() << "\n";   // --contest alone

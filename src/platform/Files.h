@@ -32,7 +32,8 @@ int MakeDirectory(const std::string& dosName);      // 0 or an error number
 int MakeDirectories(const std::string& dosName);
 
 // Writes a whole file through a temporary file that replaces the old one only when
-// complete and synced, so a crash leaves the old or the new file. Throws ProgramError.
+// complete and synced, so a crash leaves the old or the new file. A device or a pipe of that
+// name is written to in place. Throws ProgramError.
 void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes);
 
 // Removes the temporary files an unfinished ReplaceFileAtomically of this file left (the

@@ -9,6 +9,11 @@ namespace platform {
 void PlatformStart();
 void PlatformStop();
 
+// For a run of the command-line options (ADIF export and import), which use no terminal:
+// past a file-size limit a write then fails with an error instead of ending the process
+// with a temporary file left behind.
+void PlatformStartCommandLine();
+
 // Hands the terminal back to the normal mode for a child program, and takes it again.
 void PlatformSuspend();
 void PlatformResume();

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 // DOS names on POSIX, wildcard listing and the atomic rewrite.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
@@ -182,6 +187,29 @@ TEST_F(FilesTest, ReplaceFileAtomicallyKeepsTheOldFileWhenTheDiskIsFull) {
   EXPECT_EQ(number, kErrDiskFull);
   EXPECT_EQ(TempDir::Read("BIG.LOG"), "old");
   EXPECT_EQ(FindFiles("*.*"), std::vector<std::string>{"BIG.LOG"}) << "temporary file removed";
+}
+
+TEST_F(FilesTest, ReplaceFileAtomicallyWritesIntoAPipeInsteadOfReplacingIt) {
+  // An export to a named pipe (or a device such as /dev/stdout): the reader gets the bytes
+  // and the pipe stays a pipe.
+  const auto entries = [] { return std::distance(std::filesystem::directory_iterator("."), {}); };
+  const auto before = entries();
+  ASSERT_EQ(mkfifo("OUT.ADI", 0666), 0);
+  ASSERT_EQ(link("OUT.ADI", "SECOND.NAME"), 0);   // to release the reader if the pipe is lost
+  std::string received;
+  std::thread reader([&received] {
+    std::ifstream in("SECOND.NAME", std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  ReplaceFileAtomically("out.adi", "<EOH>\r\n");
+  const int release = open("SECOND.NAME", O_WRONLY | O_NONBLOCK);   // fails when nobody reads
+  if (release >= 0) close(release);
+  reader.join();
+  EXPECT_EQ(received, "<EOH>\r\n");
+  struct stat st;
+  ASSERT_EQ(stat("OUT.ADI", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(entries(), before + 2) << "no temporary file left";
 }
 
 TEST_F(FilesTest, ReplaceFileAtomicallyIntoAMissingDirectoryFails) {

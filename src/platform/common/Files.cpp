@@ -257,6 +257,22 @@ void RemoveRewriteTemporaries(const std::string& dosName) {
   }
 }
 
+namespace {
+
+void WriteToDevice(const std::string& path, const std::string& bytes) {
+  int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) ThrowErrno(errno, path);
+  bool ok = WriteAll(fd, bytes);
+  int err = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) ThrowErrno(err, path);
+}
+
+}  // namespace
+
 void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes) {
   std::string path = ResolvePath(dosName);
   if (path.empty()) throw ProgramError(kErrBadFileName, "empty file name");
@@ -273,6 +289,12 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
   }
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw ProgramError(kErrPathFileAccess, path);
+    // A device or a pipe (/dev/stdout, a FIFO, a printer port) is written to, never
+    // replaced by a file of the same name.
+    if (!S_ISREG(st.st_mode)) {
+      WriteToDevice(path, bytes);
+      return;
+    }
     mode = st.st_mode & 07777;
     existed = true;
   }

@@ -133,6 +133,7 @@ int RunShellCommand(const std::string& command) {
 }
 
 void PlatformStart() {}
+void PlatformStartCommandLine() {}
 void PlatformStop() {}
 void PlatformSuspend() {}
 void PlatformResume() {}

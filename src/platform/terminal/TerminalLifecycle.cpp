@@ -111,6 +111,8 @@ void RestoreFromSignal() {
 
 }  // namespace terminal
 
+void PlatformStartCommandLine() { signal(SIGXFSZ, SIG_IGN); }
+
 void PlatformStart() {
   Life& l = L();
   if (l.started) return;
