@@ -12,7 +12,7 @@ cp "$dir/SAMPLE.LOG" "$dir/before.log"
 cd "$dir" || e2e_fail "no directory"
 
 mkfifo out.adi
-cat out.adi >piped.adi &
+timeout 20 cat out.adi >piped.adi &   # ends even if the pipe is lost
 reader=$!
 "$E2E_BIN" --export-adif SAMPLE out.adi >/dev/null 2>err.txt || e2e_fail "export into a pipe: $(cat err.txt)"
 wait "$reader"
