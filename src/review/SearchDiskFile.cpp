@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "logstore/LogStore.h"
 #include "logstore/LogbookName.h"
@@ -126,7 +127,9 @@ bool OpenSearchFile(SearchFile& file) {
 
 void WriteSearchMatch(SearchFile& file, int record) {
   LogRecord& rec = Log().buffers[kWorkBuffer];
-  if (rec.notepad > 0) {
+  if (rec.notepad > 0 && file.nextNotepad == std::numeric_limits<int32_t>::max()) {
+    rec.notepad = 0;   // a damaged record of the file took the last number: no note copied
+  } else if (rec.notepad > 0) {
     file.nextNotepad += 1;
     ReadNote(rec.notepad);
     platform::FilePutRecord(kSearchNoteChannel, file.nextNotepad, NotepadText());

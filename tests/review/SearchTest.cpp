@@ -149,6 +149,31 @@ TEST_F(SearchTest, DiskFileCopiesNotepadsAndAppendsAfterExistingRecords) {
   EXPECT_EQ(FileRecords("TEST.LOG")[0].notepad, 2);   // the logbook searched is unchanged
 }
 
+TEST_F(SearchTest, AppendingAfterARecordWithTheLastNotepadNumberCopiesNoNote) {
+  auto records = MixedLog();
+  records[0].notepad = 1;
+  std::ofstream("TEST.NOT", std::ios::binary) << std::string(480, 'n');
+  WriteLog(records);
+  std::vector<LogRecord> existing{Rec("OLD1", "CW", "", "")};
+  existing[0].notepad = 2147483647;   // damaged
+  TempDir::Write("OUT.LOG", Bytes(existing));
+
+  ChooseOutput(-1);
+  NameFile("out");
+  SlowText("2");
+  ChooseFields(1);
+  Pattern("Q9A");
+  SlowText("x");
+  Search();
+
+  auto out = FileRecords("OUT.LOG");
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(RightTrim(out[1].callsign), "Q9ABC");
+  EXPECT_EQ(out[1].notepad, 0);
+  EXPECT_EQ(out[0].notepad, 2147483647);
+  EXPECT_EQ(platform::headless::Text(25, 2, 35), "End of search ( 2 entries matched )");
+}
+
 TEST_F(SearchTest, OverwriteDestroysTheOldFileAfterTheQuestion) {
   auto records = MixedLog();
   records[2].notepad = 1;
