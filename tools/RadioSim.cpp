@@ -3,7 +3,8 @@
 //   RadioSim [--model N] [--link PATH] [--state PATH] [--control PATH] [--fa DIGITS] [--fb DIGITS]
 // prints the pty's device name, links PATH to it, answers the radio commands, writes its state
 // to the state file after every command, and takes commands (and "ERR n": answer the next n
-// commands with "?;", "MUTE": stop answering, "TALK") from the control FIFO.
+// commands with "?;", "MUTE": stop answering, "TALK", "RAW A text" or "RAW B text": that VFO's
+// frequency becomes the raw text, sent as it is in its replies) from the control FIFO.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -44,6 +45,8 @@ void Control(RigModel& rig, const std::string& line) {
     rig.silent = true;
   } else if (line == "TALK") {
     rig.silent = false;
+  } else if (line.rfind("RAW ", 0) == 0 && line.size() > 6) {
+    (line[4] == 'B' ? rig.vfoB : rig.vfoA) = line.substr(6);
   } else if (!line.empty()) {
     rig.Reply(line.back() == ';' ? line.substr(0, line.size() - 1) : line);
   }
