@@ -4,7 +4,8 @@
 // prints the pty's device name, links PATH to it, answers the radio commands, writes its state
 // to the state file after every command, and takes commands (and "ERR n": answer the next n
 // commands with "?;", "MUTE": stop answering, "TALK", "RAW A text" or "RAW B text": that VFO's
-// frequency becomes the raw text, sent as it is in its replies) from the control FIFO.
+// frequency becomes the raw text, sent as it is in its replies; "SEND text": the text is sent
+// at once, unasked) from the control FIFO.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -37,9 +38,12 @@ void WriteState(const RigModel& rig, const std::string& path) {
   std::rename(temp.c_str(), path.c_str());
 }
 
-// A control line: a radio command (its reply is not sent) or one of the simulator's own.
-void Control(RigModel& rig, const std::string& line) {
-  if (line.rfind("ERR ", 0) == 0) {
+// A control line: a radio command (its reply is not sent) or one of the simulator's own;
+// returns what is to be sent unasked.
+std::string Control(RigModel& rig, const std::string& line) {
+  if (line.rfind("SEND ", 0) == 0) {
+    return line.substr(5);
+  } else if (line.rfind("ERR ", 0) == 0) {
     rig.errorReplies = std::atoi(line.c_str() + 4);
   } else if (line == "MUTE") {
     rig.silent = true;
@@ -50,6 +54,7 @@ void Control(RigModel& rig, const std::string& line) {
   } else if (!line.empty()) {
     rig.Reply(line.back() == ';' ? line.substr(0, line.size() - 1) : line);
   }
+  return "";
 }
 
 int OpenControl(const std::string& path) {
@@ -115,8 +120,9 @@ int main(int argc, char** argv) {
           controlLine += buf[i];
           continue;
         }
-        Control(rig, controlLine);
+        std::string unasked = Control(rig, controlLine);
         controlLine.clear();
+        if (!unasked.empty() && write(master, unasked.data(), unasked.size()) < 0) break;
         WriteState(rig, opt.state);
       }
     }

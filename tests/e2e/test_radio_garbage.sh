@@ -39,6 +39,19 @@ grep -qa "14.025.00" "$dir/SAMPLE.LOG" || e2e_fail "the saved QSO lacks the freq
 
 # The radio makes sense again.
 radio_control "$dir" "RAW A 00021074000"
+radio_control "$dir" "RAW B 00007025000"
 e2e_wait_for "FREQUENCY -"$'\u25ba'"21.074.00"
+
+# Stale bytes whose second half looks like a status reply, then the radio falls silent.
+radio_control "$dir" "SEND $(printf 'x%.0s' {1..1024})IF$(printf '9%.0s' {1..40});"
+radio_control "$dir" "MUTE"
+n=$(commands)
+e2e_wait_until polled "$n"
+screen=$(e2e_screen)
+grep -qF "99999" <<<"$screen" && e2e_fail "stale bytes were taken as the status: $screen"
+grep -qF "FREQUENCY -"$'\u25ba'"21.074.00" <<<"$screen" || e2e_fail "the frequency changed: $screen"
+radio_control "$dir" "TALK"
+radio_control "$dir" "FA00007012000;"
+e2e_wait_for "FREQUENCY -"$'\u25ba'"7.012.00"
 e2e_send Escape
 e2e_wait_for "MAIN MENU"

@@ -116,6 +116,25 @@ TEST_F(RadioLinkTest, AFrequencyThatIsNotElevenDigitsLeavesTheStateAsItWas) {
   EXPECT_EQ(Radio().frequencyText, "21.074.00") << "a good reply is taken again";
 }
 
+TEST_F(RadioLinkTest, EverythingWaitingBeforeACommandIsDiscardedNotTakenAsItsReply) {
+  Identify(4);
+  Rig().vfoA = "00021074000";
+  // More than one read's worth of stale bytes: what lies past the first 1024 looks like a
+  // status reply of an absurd frequency.
+  const std::string stale[] = {
+      std::string(1024, 'x') + "IF" + std::string(40, '9'),
+      std::string(2000, '9'),
+      "IF00014" + std::string(1100, '0'),
+  };
+  for (const std::string& s : stale) {
+    Radio().frequencyText = "";
+    PeerSend("RIG", s);
+    RadioPoll();
+    EXPECT_EQ(Radio().frequencyText, "21.074.00") << s.size();
+    EXPECT_EQ(Radio().vfoBText, "7.025.00") << s.size();
+  }
+}
+
 TEST_F(RadioLinkTest, CtsLowRaisesTheRadioErrorAndTheTrapStopsTheRadio) {
   Identify(4);
   PeerSetCts("RIG", false);
