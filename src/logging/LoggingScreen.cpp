@@ -41,11 +41,6 @@ constexpr int kMessageRow = 20;
 
 enum class LoopStep { Stay, Leave };
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // Edits field f and stores the text back; returns the field editor's result.
 int EditEntryField(int field, const EntryMode& mode) {
   const EntryField& layout = EntryFieldOf(field);

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int kCtsPollMs = 20;   // how often a transfer waiting for CTS looks again
+
 constexpr int kTerminalWindow = 2;
 constexpr int kTopRows = 880;      // rows 2-12
 constexpr int kBottomRows = 960;   // rows 13-24
@@ -148,10 +150,11 @@ void RunLoop(Transfer& t) {
       if (!Program().abortFlag) t.length = static_cast<int32_t>(platform::FileLength(kTransferChannel));
       continue;
     }
-    // A byte sent goes on at once; waiting for CTS idles like the plain terminal.
+    // A byte sent goes on at once; CTS coming back wakes nothing, so it is looked at on a
+    // short poll.
     if (t.sending && SendNext(t)) continue;
     if (t.sending) {
-      platform::IdleWait();
+      platform::IdleWait(kCtsPollMs);
       continue;
     }
     if (got) {

@@ -34,13 +34,18 @@ class SerialDevice {
   // A stream (TCP) has no line that held bytes before it was opened: what comes first is its
   // peer's greeting and must not be dropped as old input.
   virtual bool Stream() const { return false; }
+  // Why the device stopped working, for the operator; "" while it works or has no account.
+  virtual std::string Fault() { return ""; }
+  // The name of the radio behind the device when the device knows it, else "".
+  virtual std::string ModelName() { return ""; }
 };
 
 // The device name of a port: LOGWBL_COM1 ... LOGWBL_COM16, default /dev/ttyS0 ... /dev/ttyS15.
 std::string SerialPortName(int port);
 
-// Opens a device by name: "tcp:HOST:PORT" connects a TCP stream, any other name is a terminal
-// device path. Null with a reason in error when it cannot be opened.
+// Opens a device by name: "tcp:HOST:PORT" connects a TCP stream, "hamlib:MODEL:DEVICE[:BAUD]"
+// and "rigctld:HOST:PORT" put a rig driven by hamlib behind the port, any other name is a
+// terminal device path. Null with a reason in error when it cannot be opened.
 std::unique_ptr<SerialDevice> SerialOpen(const std::string& name, const SerialSettings& settings,
                                          std::string& error);
 

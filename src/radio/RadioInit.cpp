@@ -15,6 +15,9 @@ constexpr int kFirstNewModel = 8;
 constexpr const char* kModelNames[] = {"TS-711", "TS-811", "TS-940S", "TS-440S", "R5000",
                                        "TS-140S", "TS-790A", "TS-950S", "TS-850S", "TS-450"};
 constexpr int kModels = 10;
+// Longest name that keeps the panel title inside its rule and the memory screen's title
+// clear of its file name.
+constexpr size_t kModelNameWidth = 18;
 
 // The two characters before the ";" of an "ID" reply, "" when the reply has none.
 std::string ModelDigits(const std::string& reply) {
@@ -87,4 +90,7 @@ void RadioInit() {
     radio.name = kept;
   }
   radio.newCommandSet = radio.modelNumber >= kFirstNewModel;
+  // A port that knows its radio (a rig driven by hamlib) names it.
+  std::string own = ComModelName(radio.port);
+  if (!own.empty()) radio.name = own.substr(0, kModelNameWidth);
 }

@@ -76,6 +76,7 @@ struct Slot {
   std::string held;  // a stream's bytes read ahead of the receive ring
   std::unique_ptr<platform::SerialDevice> device;
   std::condition_variable room;  // the foreground took received bytes, or the port closes
+  std::string openError;  // why the last open failed, "" after one that worked
   std::thread io;
   std::atomic<bool> stop{false};
 };
@@ -245,6 +246,10 @@ void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& st
   platform::SerialSettings settings{b->baud, parity, stopBits, dataBits};
   std::string error;
   auto device = platform::SerialOpen(platform::SerialPortName(port), settings, error);
+  {
+    std::lock_guard lock(s->m);
+    s->openError = device ? "" : error;
+  }
   if (!device) {
     status = kComNoDevice;
     return;
@@ -287,6 +292,8 @@ std::string ComRead(int port, int maximum, int& status) {
   if (n > 0 && s->device->Stream()) {
     Refill(*s);
     s->room.notify_all();
+    // The ring was filled again without the I/O thread: a wait for these bytes ends now.
+    if (s->rx.count > 0) platform::IdleWake();
   }
   return out;
 }
@@ -350,11 +357,29 @@ void ComSetTxTranslation(int port, const std::string& character, const std::stri
   for (int i = 0; i < t.length; ++i) t.bytes[i] = static_cast<uint8_t>(replacement[i]);
 }
 
+std::string ComFault(int port) {
+  int status = 0;
+  Slot* s = Bind(port, status);
+  if (!s) return "";
+  std::lock_guard lock(s->m);
+  if (!s->open) return s->openError;
+  return s->device->Fault();
+}
+
+std::string ComModelName(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return "";
+  std::lock_guard lock(s->m);
+  return s->device->ModelName();
+}
+
 void ComShutdown() {
   for (Slot& s : D().slots) {
     CloseSlot(s);
     std::lock_guard lock(s.m);
     s.port = 0;
+    s.openError.clear();
     s.translation.fill(Translation{});
     s.rx.Clear();
     s.tx.Clear();

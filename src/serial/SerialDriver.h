@@ -35,5 +35,10 @@ void ComSetTxTranslation(int port, const std::string& character, const std::stri
 // The UART divisor of a baud value of the table, 0 for a value not in it.
 int ComDivisor(int baud);
 
+// Why the port's device cannot be used (it failed to open, or it went away), "" when nothing
+// is known; and the name of the radio behind it when the device knows one.
+std::string ComFault(int port);
+std::string ComModelName(int port);
+
 // Closes every port, puts the devices back and frees both slots (program end).
 void ComShutdown();

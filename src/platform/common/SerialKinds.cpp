@@ -17,6 +17,8 @@ namespace serial {
 std::unique_ptr<SerialDevice> OpenCommonKind(const std::string& name,
                                              const SerialSettings& settings, std::string& error) {
   if (name.rfind("tcp:", 0) == 0) return OpenTcpDevice(name.substr(4), error);
+  if (name.rfind("hamlib:", 0) == 0) return OpenHamlibDevice(name.substr(7), error);
+  if (name.rfind("rigctld:", 0) == 0) return OpenRigctldDevice(name.substr(8), error);
   return OpenTermiosDevice(name, settings, error);
 }
 

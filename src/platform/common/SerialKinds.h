@@ -14,6 +14,11 @@ std::unique_ptr<SerialDevice> OpenTermiosDevice(const std::string& path,
                                                 const SerialSettings& settings, std::string& error);
 std::unique_ptr<SerialDevice> OpenTcpDevice(const std::string& hostPort, std::string& error);
 
+// A rig driven by hamlib, answering the radio link's commands: "MODEL:DEVICE[:BAUD]", and a
+// running rigctld at "HOST:PORT".
+std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::string& error);
+std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std::string& error);
+
 std::unique_ptr<SerialDevice> OpenCommonKind(const std::string& name,
                                              const SerialSettings& settings, std::string& error);
 

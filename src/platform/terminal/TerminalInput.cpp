@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <ncurses.h>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Mouse.h"
 #include "platform/TermInput.h"
+#include "platform/common/IdleWake.h"
 #include "platform/common/InputQueue.h"
 #include "platform/terminal/TerminalState.h"
 
@@ -27,6 +29,9 @@ constexpr int kMickeysPerCell = 8;
 // Polls that come quicker than this after the terminal was found quiet do not ask it again,
 // so that an idle program makes one system call per idle wait.
 constexpr int64_t kRecheckMs = 3;
+// Without the terminal (before it opens, while a child runs) only IdleWake can end the wait
+// early, so it sleeps no longer than the old polling period.
+constexpr int kClosedPollMs = 20;
 
 struct Input {
   bool open = false;
@@ -229,13 +234,14 @@ void IdleWake() {
 void IdleWait(int maxMs) {
   Input& in = In();
   terminal::ScreenRender(false);
+  int timeout = idle::SleepLimitMs(maxMs);
   if (!in.open) {
     pollfd wake{WakeFd(0), POLLIN, 0};
-    poll(&wake, 1, maxMs < 1 ? 1 : maxMs);
+    poll(&wake, 1, std::max(1, std::min(timeout, kClosedPollMs)));
     DrainWake();
+    idle::Woke();
     return;
   }
-  int timeout = maxMs < 1 ? 1 : maxMs;
   if (TermDecodePending(in.decoder)) {
     int64_t left = kEscDelayMs - (MonotonicMs() - in.pendingSince);
     if (left < 0) left = 0;
@@ -249,6 +255,7 @@ void IdleWait(int maxMs) {
   if (WakeFd(0) >= 0) fds.push_back({WakeFd(0), POLLIN, 0});
   int n = poll(fds.data(), fds.size(), timeout);
   DrainWake();
+  idle::Woke();
   if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
     PlatformStop();
     std::_Exit(1);
