@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <random>
@@ -75,18 +76,28 @@ int FreePort() {
   }
 }
 
-// Whether something listens on the loopback port, from the system's socket table: a probe
-// connection would be a client of its own to rigctld, which a client right after it may trip.
-bool Listening(int port) {
+// Whether the process listens on the loopback port, from the system's socket table and the
+// process's open sockets: a probe connection would be a client of its own to rigctld, which a
+// client right after it may trip, and another test's rigctld may hold the same port.
+bool ListeningIn(pid_t pid, int port) {
   std::ifstream table("/proc/net/tcp");
   char local[32];
   std::snprintf(local, sizeof local, "0100007F:%04X", port);
-  std::string line;
+  std::string line, inode;
   while (std::getline(table, line)) {
     std::istringstream fields(line);
-    std::string slot, address, remote, state;
-    fields >> slot >> address >> remote >> state;
-    if (address == local && state == "0A") return true;
+    std::string slot, address, remote, state, queues, timer, retransmits, uid, timeout;
+    fields >> slot >> address >> remote >> state >> queues >> timer >> retransmits >> uid >>
+        timeout >> inode;
+    if (address == local && state == "0A") break;
+    inode.clear();
+  }
+  if (inode.empty()) return false;
+  const std::string socket = "socket:[" + inode + "]";
+  std::error_code ignored;
+  for (const auto& fd : std::filesystem::directory_iterator(
+           "/proc/" + std::to_string(pid) + "/fd", ignored)) {
+    if (std::filesystem::read_symlink(fd.path(), ignored).string() == socket) return true;
   }
   return false;
 }
@@ -99,12 +110,14 @@ class Rigctld {
     const char* argv[] = {"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", portText.c_str(), nullptr};
     if (posix_spawnp(&pid_, "rigctld", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
       pid_ = 0;
-    for (int i = 0; pid_ && i < 300 && !Listening(port_); ++i)
+    for (int i = 0; pid_ && i < 300 && !ListeningIn(pid_, port_); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ~Rigctld() { Kill(); }
-  // Listening, and still alive: not another rigctld that took the port first.
-  bool Up() const { return pid_ && Listening(port_) && waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // Listening itself, and still alive: not another rigctld that took the port first.
+  bool Up() const {
+    return pid_ && waitpid(pid_, nullptr, WNOHANG) == 0 && ListeningIn(pid_, port_);
+  }
   std::string Name() const { return "rigctld:127.0.0.1:" + std::to_string(port_); }
   // Stops rigctld, or lets it go on, and waits until it has.
   void Stop(bool stop) {
