@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "dxdata/BeamHeading.h"
 #include "dxdata/DxInfo.h"
 #include "dxdata/PrefixIndex.h"
 #include "setup/Config.h"
+#include "support/FuzzTempDir.h"
 
 namespace {
 
@@ -52,9 +52,7 @@ void LookUp(const std::string& call) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/fuzz-prefix-XXXXXX";
-  Require(mkdtemp(dir) != nullptr, "temporary directory");
-  g_path = std::string(dir) + "/PREFIX.LIB";
+  g_path = FuzzTempDir() + "/PREFIX.LIB";
   return 0;
 }
 
