@@ -53,13 +53,18 @@ BENCHMARK(BM_DupeCheckMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The station of the very first QSO: found last, after every other entry.
 void BM_DupeCheckOldestHit(benchmark::State& state) {
   std::vector<IndexEntry> index = FullIndex();
-  std::string call = index[1].callsign;
+  const std::string call = index[1].callsign;
+  const bool perBand = state.range(0) != 0;
+  if (FindEarlierQso(index, kQsos, call, perBand, index[1].band, index[1].modeClass) != 1) {
+    state.SkipWithError("the oldest QSO was not the one found");
+    return;
+  }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FindEarlierQso(index, 1, call, false, 'E', "CW    "));
-    benchmark::DoNotOptimize(FindEarlierQso(index, kQsos, "VE3ZZZ", false, 'E', "CW    "));
+    benchmark::DoNotOptimize(
+        FindEarlierQso(index, kQsos, call, perBand, index[1].band, index[1].modeClass));
   }
 }
-BENCHMARK(BM_DupeCheckOldestHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DupeCheckOldestHit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PartialCallCheck(benchmark::State& state) {
   std::vector<IndexEntry> index = FullIndex();

@@ -2,7 +2,8 @@
 # Sourced by demo.sh and test.sh: installs the Debian packages LOG-WBL needs that are missing.
 
 PACKAGES=(cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev googletest
-          libbenchmark-dev tmux hamradio-files python3 clang libclang-rt-dev)
+          libbenchmark-dev tmux hamradio-files python3 ncurses-term foot-terminfo kitty-terminfo
+          clang libclang-rt-dev)
 
 install_missing() {
   local missing=() pkg

@@ -55,17 +55,6 @@ constexpr const char* kStatesAndProvinces[] = {
     "NS", "QC", "ON", "MB", "SK", "AB", "BC", "NT", "NB", "NL", "YT", "PE", "NU",
 };
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Digits(const std::string& text, size_t& at) {
   const size_t start = at;
   while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
@@ -121,7 +110,7 @@ long DecodeUtf8(const std::string& bytes, size_t& at) {
 }  // namespace
 
 AdifMode AdifModeOf(const std::string& logMode) {
-  const std::string mode = Upper(Trim(logMode));
+  const std::string mode = UpperCase(Trim(logMode));
   if (mode.empty()) return {};
   for (const ModeRow& row : kModes)
     if (mode == row.log) return {row.mode, row.submode};
@@ -129,8 +118,8 @@ AdifMode AdifModeOf(const std::string& logMode) {
 }
 
 std::string LogModeOf(const std::string& mode, const std::string& submode) {
-  const std::string m = Upper(Trim(mode));
-  const std::string s = Upper(Trim(submode));
+  const std::string m = UpperCase(Trim(mode));
+  const std::string s = UpperCase(Trim(submode));
   for (const ModeRow& row : kModes)
     if (m == row.mode && s == row.submode) return row.log;
   // A submode names the mode more closely than its mode does, when it fits.
@@ -181,9 +170,9 @@ std::string AdifBandOf(double megahertz) {
 }
 
 std::string BandLowerEdge(const std::string& band) {
-  const std::string wanted = Upper(Trim(band));
+  const std::string wanted = UpperCase(Trim(band));
   for (const BandRow& row : kBands)
-    if (wanted == Upper(row.name)) return row.lower;
+    if (wanted == UpperCase(row.name)) return row.lower;
   return "";
 }
 
@@ -193,8 +182,8 @@ void QslCodesOf(char status, char& sent, char& rcvd) {
 }
 
 char QslStatusOf(const std::string& sent, const std::string& rcvd) {
-  const bool isSent = Upper(Trim(sent)) == "Y";
-  const std::string r = Upper(Trim(rcvd));
+  const bool isSent = UpperCase(Trim(sent)) == "Y";
+  const std::string r = UpperCase(Trim(rcvd));
   const bool isRcvd = r == "Y" || r == "V";
   if (isSent && isRcvd) return 'X';
   if (isSent) return 'S';
@@ -203,7 +192,7 @@ char QslStatusOf(const std::string& sent, const std::string& rcvd) {
 }
 
 bool IsStateOrProvince(const std::string& code) {
-  const std::string wanted = Upper(Trim(code));
+  const std::string wanted = UpperCase(Trim(code));
   for (const char* known : kStatesAndProvinces)
     if (wanted == known) return true;
   return false;

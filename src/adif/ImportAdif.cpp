@@ -30,17 +30,6 @@ struct Qso {
   std::string note;   // 480 characters, or "" for none
 };
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A field's data as CP437 text, trimmed.
 std::string Value(const AdifRecord& record, const std::string& name) {
   return Trim(FromAdifText(record.Get(name)));
@@ -107,7 +96,7 @@ double EndOf(const AdifRecord& record, double startDay, double startFraction) {
 
 // A record as a QSO; false with the reason when it cannot be one.
 bool QsoOf(const AdifRecord& record, bool contest, Qso& qso, std::string& why) {
-  const std::string call = Upper(Value(record, "CALL"));
+  const std::string call = UpperCase(Value(record, "CALL"));
   if (call.empty()) return why = "no CALL", false;
   if (!record.Has("QSO_DATE")) return why = "no QSO_DATE", false;
   if (!record.Has("TIME_ON")) return why = "no TIME_ON", false;
@@ -137,7 +126,7 @@ bool QsoOf(const AdifRecord& record, bool contest, Qso& qso, std::string& why) {
     Set(rec, kReportSent, Value(record, "RST_SENT"));
     Set(rec, kReportRcvd, Value(record, "RST_RCVD"));
   }
-  Set(rec, kState, Upper(Value(record, "STATE")));
+  Set(rec, kState, UpperCase(Value(record, "STATE")));
   Set(rec, kCountry, Value(record, "COUNTRY"));
   Set(rec, kPower, PowerOf(Value(record, "TX_PWR")));
   Set(rec, kQslStatus, std::string(1, QslStatusOf(record.Get("QSL_SENT"), record.Get("QSL_RCVD"))));

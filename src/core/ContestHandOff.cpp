@@ -19,6 +19,15 @@ std::string Quoted(const std::string& text) {
   return out + "\"";
 }
 
+// dupe-wbl runs in the current directory; after the file selector has changed it, the
+// logbook is named by the directory it was loaded from.
+std::string HandOffLogbookName() {
+  const LogStore& log = Log();
+  if (log.loadedDirectory.empty() || log.loadedDirectory == platform::CurrentDirectory())
+    return log.lastLoadedName;
+  return LogFileName("");
+}
+
 }  // namespace
 
 std::string HandOffLine(const std::string& logbookName, int count, const std::string& callsign,
@@ -30,6 +39,6 @@ std::string HandOffLine(const std::string& logbookName, int count, const std::st
 void ContestHandOff(bool dupeSheet) {
   platform::ReplaceFileAtomically(
       kHandOffFileName,
-      HandOffLine(Log().lastLoadedName, Log().count, RightTrim(Cfg().callsign), dupeSheet));
+      HandOffLine(HandOffLogbookName(), Log().count, RightTrim(Cfg().callsign), dupeSheet));
   RunProgram(platform::ShellQuote(platform::ExecutableDirectory() + "/dupe-wbl"));
 }

@@ -13,6 +13,7 @@ std::string TrapMessage(int number) {
     case platform::kErrRadioNotReady: return "Radio I/O ERROR";
     case platform::kErrOutOfMemory: return "Not Enough Memory!";
     case platform::kErrPrinterFault: return "Printer Fault";
+    case platform::kErrLogFull: return "Logbook FULL - QSO NOT saved";
     default: break;
   }
   // Numbers shown as text carry a leading blank in place of a plus sign.

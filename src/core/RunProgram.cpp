@@ -18,6 +18,7 @@ namespace {
 
 const char* const kTypeExit = " Type EXIT to return to ";
 const char* const kEmsInUse = " (EMS in Use) ";
+const char* const kUnsafePlaceholder = "ERROR: a placeholder inside ` ` cannot be filled in!";
 
 // Whatever way the run ends, the radio is polled again from where it was and the program is
 // back in its own directory.
@@ -43,13 +44,16 @@ void RunProgram(const std::string& command) {
   ClearScreen(MakeAttr(7, 0));
   if (command.empty()) PrintAt(kTypeExit + kProgramName + " ", 1, 35, Attrs().normal);
 
-  const std::string shell = platform::ShellPath();
+  // The shell that will run: the user's own for an interactive one.
+  const std::string shell =
+      command.empty() ? platform::InteractiveShellPath() : platform::ShellPath();
   const bool shellFound = platform::PathKindOf(shell) == platform::PathKind::File;
   if (!shellFound) PrintAt("ERROR: " + shell + " not found!", 25, 2, 0);
 
-  const std::string line = BuildShellCommand(command, Log().buffers[kEntryBuffer]);
+  const auto line = BuildShellCommand(command, Log().buffers[kEntryBuffer]);
+  if (!line) PrintAt(kUnsafePlaceholder, 25, 2, 0);
   if (EmsSwapPossible() == 0) PrintAt(kEmsInUse, 1, 67, Attrs().normal);
-  if (shellFound) platform::RunShellCommand(line);
+  if (shellFound && line) platform::RunShellCommand(*line);
 
   HitAnyKey(25, 68);
   ComputeScreenAttributes();

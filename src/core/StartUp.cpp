@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up in its fixed order, and the program's run around it.
 #include "core/StartUp.h"
+#include <cstdio>
 #include <exception>
 #include "core/CommandLine.h"
 #include "core/ErrorTrap.h"
@@ -91,6 +92,12 @@ std::string FatalMessage(int number, const std::string& detail) {
 }
 
 int RunLogWbl(const std::string& tail) {
+  // A tail that cannot be read is reported before the terminal is taken over.
+  const std::string error = ParseCommandLine(tail).error;
+  if (!error.empty()) {
+    std::fprintf(stderr, "log-wbl: %s (the switches are /M and /C)\n", error.c_str());
+    return 2;
+  }
   platform::PlatformStart();
   try {
     if (!StartUp(tail)) {

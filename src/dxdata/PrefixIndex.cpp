@@ -70,12 +70,13 @@ void LoadPrefixIndexFrom(const std::string& path) {
   index.offsets.clear();
   index.filePath = path;
   std::string bytes;
-  if (index.filePath.empty() || !platform::ReadWholeFile(index.filePath, bytes)) {
+  if (!index.filePath.empty() && platform::ReadWholeFile(index.filePath, bytes))
+    BuildPrefixIndex(bytes, index);
+  // A file without one line that can be read is as good as none.
+  if (index.keys.empty()) {
     index.filePath.clear();
     Program().pendingMessage = kPrefixFileName + " NOT FOUND";
-    return;
   }
-  BuildPrefixIndex(bytes, index);
 }
 
 std::string PrefixSearchText(const std::string& call) {

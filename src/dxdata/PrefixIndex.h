@@ -47,7 +47,8 @@ PrefixIndexState& PrefixIndex();
 // when there is none, leaves the pending message "PREFIX.LIB NOT FOUND" and an empty index.
 void LoadPrefixIndex();
 
-// Builds the index from the given file ("" or a file that cannot be read: not found).
+// Builds the index from the given file ("" or a file that cannot be read: not found; a file
+// in which no line can be read counts as not found as well).
 void LoadPrefixIndexFrom(const std::string& path);
 
 // PREFIX.LIB in the current directory (as an absolute path), else the shipped one, else "".

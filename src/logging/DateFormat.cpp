@@ -2,6 +2,7 @@
 // Dates and times of the log as texts: the configured date format, reading typed date and
 // time texts, and the last-good fallbacks of date-time entry.
 #include "logging/DateFormat.h"
+#include "logstore/LogRecord.h"
 
 #include <cctype>
 #include <vector>
@@ -24,12 +25,6 @@ LastGood& Last() {
 
 const char* const kMonthAbbreviations[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool AllDigits(const std::string& text) {
   if (text.empty()) return false;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kProgressRow = 8;   // the bar itself is on the row below
 constexpr int kBarCells = 51;
+const std::string kReadOnlyMessage = "READ-ONLY: saving refused";
 
 // Cells of the progress bar after n of the records, as the bar counts them.
 int BarCells(int32_t n, int32_t records) {
@@ -73,5 +74,9 @@ void LoadLogbook(const LogbookPath& path) {
   Program().nameGiven = false;
   Program().logbookName = path.logbookName;
   log.lastLoadedName = path.logbookName;
+  log.loadedDirectory = platform::CurrentDirectory();
   OpenLogFiles();
+  // A logbook that may only be read is still shown, searched and printed; saves are refused.
+  log.readOnly = platform::FileIsReadOnly(kLogChannel);
+  if (log.readOnly) Program().pendingMessage = kReadOnlyMessage;
 }

@@ -53,6 +53,10 @@ struct LogRecord {
 std::string FitField(const std::string& value, int width);
 // Trims trailing blanks.
 std::string RightTrim(const std::string& text);
+// Trims leading and trailing blanks.
+std::string Trim(const std::string& text);
+// Upper-cases the ASCII letters; every other byte (CP437 letters too) stays as it is.
+std::string UpperCase(std::string text);
 
 std::string EncodeRecord(const LogRecord& rec);             // exactly 166 bytes
 LogRecord DecodeRecord(const std::string& bytes);           // bytes shorter than 166 pad blank

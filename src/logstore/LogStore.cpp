@@ -34,15 +34,32 @@ void ResetEntryRecord() {
   entry.power = FitField("100", kPower.width);
 }
 
+namespace {
+
+// A name from the root of a drive or the file system: "C:\LOGS\MYLOG", "/home/logs/MYLOG".
+bool IsAbsoluteName(const std::string& name) {
+  size_t start = name.size() >= 2 && name[1] == ':' ? 2 : 0;
+  return start < name.size() && (name[start] == '/' || name[start] == '\\');
+}
+
+}  // namespace
+
 std::string LogFileName(const std::string& extension) {
-  const std::string& loaded = Log().lastLoadedName;
-  return (loaded.empty() ? Program().logbookName : loaded) + extension;
+  const LogStore& log = Log();
+  const std::string& loaded = log.lastLoadedName;
+  if (loaded.empty()) return Program().logbookName + extension;
+  if (log.loadedDirectory.empty() || IsAbsoluteName(loaded)) return loaded + extension;
+  return log.loadedDirectory + "/" + loaded + extension;
 }
 
 void OpenLogFiles() {
   platform::FileOpen(kLogChannel, LogFileName(".LOG"), platform::FileMode::Random, kRecordLength);
-  platform::FileOpen(kNotepadChannel, LogFileName(".NOT"), platform::FileMode::Random,
-                     kNotepadRecordLength);
+  try {
+    platform::FileOpen(kNotepadChannel, LogFileName(".NOT"), platform::FileMode::Random,
+                       kNotepadRecordLength);
+  } catch (const platform::ProgramError& error) {
+    if (error.number != platform::kErrPermissionDenied) throw;
+  }
 }
 
 void CloseLogFiles() {
@@ -84,8 +101,12 @@ void CopyBuffer(int from, int to) {
 
 void AppendQso(char band, const std::string& modeClass) {
   LogStore& log = Log();
-  // The count is a signed 16-bit number: a QSO beyond it cannot be kept.
-  if (log.count >= kMaxCount) throw platform::ProgramError(platform::kErrOutOfMemory);
+  // A logbook of 32,767 records could not be loaded again: the QSO is refused instead.
+  if (log.count >= kMaxLoadableCount) throw platform::ProgramError(platform::kErrLogFull);
+  if (log.readOnly || platform::FileIsReadOnly(kLogChannel))
+    throw platform::ProgramError(platform::kErrPermissionDenied, LogFileName(".LOG"));
+  if (platform::FileLength(kLogChannel) < static_cast<int64_t>(log.count) * kRecordLength)
+    throw platform::ProgramError(platform::kErrBadRecordNumber, LogFileName(".LOG"));
   const int16_t count = log.count;
   const size_t entries = log.index.size();
   try {
@@ -147,10 +168,9 @@ void RebuildIndex(bool contestClasses) {
 
 void FinishIndexPass(int32_t records, int32_t highestNotepad) {
   LogStore& log = Log();
-  // The first note of a logbook goes to record 2; a number beyond the 16-bit range is kept
-  // at its top so no later note can land on a record still in use below it.
-  log.highestNotepad = static_cast<int16_t>(std::clamp(highestNotepad, int32_t{1},
-                                                       static_cast<int32_t>(kMaxCount)));
+  // The first note of a logbook goes to record 2; the number is kept in full, so a new note
+  // never lands on a record a QSO still refers to.
+  log.highestNotepad = std::max(highestNotepad, int32_t{1});
   int32_t count = records;
   while (count > 0 && log.index[count].callsign == kBlankCallsign) --count;
   log.count = static_cast<int16_t>(count);
@@ -174,13 +194,11 @@ void CompactLog() {
   std::string bytes;
   if (!platform::ReadWholeFile(LogFileName(".LOG"), bytes))
     throw platform::ProgramError(platform::kErrDeviceIo);
-  // Records move down inside the image; the working record ends as the last one read,
-  // which is what the freed slots at the end are filled from.
+  // Records move down inside the image; the working record ends as the last one read (the
+  // last one kept, a dropped record is never read), which is what the freed slots at the
+  // end are filled from.
   if (bytes.size() < static_cast<size_t>(count) * kRecordLength)
     throw platform::ProgramError(platform::kErrDeviceIo);
-  if (count > 0)
-    log.buffers[kWorkBuffer] =
-        DecodeRecord(bytes.substr(static_cast<size_t>(count - 1) * kRecordLength, kRecordLength));
   int32_t kept = 0;
   for (int32_t n = 1; n <= count; ++n) {
     if (dropped[n]) continue;
@@ -189,6 +207,9 @@ void CompactLog() {
       std::copy_n(bytes.begin() + static_cast<ptrdiff_t>(n - 1) * kRecordLength, kRecordLength,
                   bytes.begin() + static_cast<ptrdiff_t>(kept - 1) * kRecordLength);
   }
+  if (kept > 0)
+    log.buffers[kWorkBuffer] =
+        DecodeRecord(bytes.substr(static_cast<size_t>(kept - 1) * kRecordLength, kRecordLength));
   LogRecord& last = log.buffers[kWorkBuffer];
   last.callsign = kBlankCallsign;
   last.notepad = 0;

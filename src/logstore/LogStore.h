@@ -27,11 +27,13 @@ struct LogStore {
   LogRecord buffers[4];
   std::vector<IndexEntry> index;    // index[0] unused; entries 1..count
   int16_t count = 0;                // real QSOs
-  int16_t highestNotepad = 0;       // highest notepad record in use
+  int32_t highestNotepad = 0;       // highest notepad record in use (the 4-byte field's range)
   bool sorted = false;              // shown in sorted order through the sort index
   std::vector<int16_t> sortIndex;   // record number for entry n (sortIndex[n-1])
   std::string sortFieldName;        // for "SORTED by"
   std::string lastLoadedName;       // the logbook loaded now ("" before the first load)
+  std::string loadedDirectory;      // where it was loaded from: it stays bound to that file
+  bool readOnly = false;            // its file may only be read: saving is refused
   std::string customTitle = "TRACK";
 };
 
@@ -41,9 +43,17 @@ LogStore& Log();
 void ResetEntryRecord();
 
 // File name of the loaded logbook with an extension: LogFileName(".LOG"), (".NOT") ...
+// It names the files in the directory the logbook was loaded from, wherever the current
+// directory has gone since.
 std::string LogFileName(const std::string& extension);
 
-// Opens the logbook (channel 1) and notepad (channel 9) files of the loaded logbook.
+// The most QSOs a logbook may hold and still be loaded again (a file of 32,767 records is
+// refused at load).
+constexpr int kMaxLoadableCount = 32766;
+
+// Opens the logbook (channel 1) and notepad (channel 9) files of the loaded logbook. A
+// notepad file that cannot be created (a directory that may not be written) is left closed:
+// notes then read blank and cannot be stored.
 void OpenLogFiles();
 void CloseLogFiles();
 
@@ -56,6 +66,8 @@ bool ReadRecord(int32_t n);
 void WriteRecord(int buffer, int32_t n);
 
 // Appends buffer 3 as a new QSO with the given band letter and mode class, synced to disk.
+// Refused with nothing written: a full logbook (kErrLogFull), a read-only one (70), a file
+// shorter than the count (63, the record would land behind a gap).
 void AppendQso(char band, const std::string& modeClass);
 
 // Rebuilds the index from the file (the load pass without its screen): callsigns, band

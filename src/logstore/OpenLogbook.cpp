@@ -39,6 +39,7 @@ enum class Action { TryOpen, Escape, Contest, Configure, ListLogbooks, RenameFie
 struct PromptState {
   std::string defaultName;
   bool readError = false;
+  std::string refusal;   // why the last name was refused, shown as the read error is
 };
 
 void DrawPrompt(PromptState& st) {
@@ -47,10 +48,12 @@ void DrawPrompt(PromptState& st) {
   LogbookFrame(true);
   DrawBox(9, 71, 5, 16, 3, a.highlight, a.highlight, 0);
   PrintAt(kPromptTitle, 7, 23, a.highlight);
-  if (st.readError) {
+  if (st.readError || !st.refusal.empty()) {
     platform::Tone(750, 1);
-    PrintAt("Error Reading File " + Program().logbookName + "...", 13, 28, a.highlight);
+    PrintAt(st.readError ? "Error Reading File " + Program().logbookName + "..." : st.refusal, 13,
+            28, a.highlight);
     st.readError = false;
+    st.refusal.clear();
     Program().nameGiven = false;
   } else if (!Program().nameGiven) {
     Log().customTitle = ReadCustomTitle(st.defaultName);
@@ -102,8 +105,13 @@ void RenameCustomField(const PromptState& st) {
 
 // Tries the name now in Program().logbookName; true once a logbook is loaded.
 bool TryName(PromptState& st) {
-  if (RightTrim(Program().logbookName).find_first_not_of(' ') == std::string::npos) return false;
-  switch (TryOpenName()) {
+  // A blank name, or one whose file name part is empty ("NEWDIR\"), opens nothing.
+  if (RightTrim(Program().logbookName).find_first_not_of(' ') == std::string::npos ||
+      SplitLogbookName(Program().logbookName).file == ".LOG") {
+    Program().nameGiven = false;
+    return false;
+  }
+  switch (TryOpenName(st.refusal)) {
     case OpenResult::Loaded:
       st.defaultName = Log().lastLoadedName;
       return true;
@@ -116,6 +124,9 @@ bool TryName(PromptState& st) {
       st.readError = true;
       if (!Log().lastLoadedName.empty()) st.defaultName = Log().lastLoadedName;
       return false;
+    case OpenResult::Refused:
+      if (!Log().lastLoadedName.empty()) st.defaultName = Log().lastLoadedName;
+      return false;
   }
   return false;
 }
@@ -123,7 +134,7 @@ bool TryName(PromptState& st) {
 // Leaves the prompt keeping the logbook loaded before.
 int KeepLoaded() {
   Program().logbookName = Log().lastLoadedName;
-  Log().customTitle = ReadCustomTitle(Log().lastLoadedName);
+  Log().customTitle = ReadCustomTitle(LogFileName(""));
   return Log().count;
 }
 

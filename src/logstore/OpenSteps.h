@@ -15,11 +15,16 @@ enum class OpenResult {
   Loaded,       // accepted and loaded
   Prompt,       // back to the prompt (a question was answered, or declined)
   ReadError,    // refused: the prompt shows "Error Reading File "
+  Refused,      // refused for the reason in the message (in use, a directory not created)
 };
 
 // Tries to open Program().logbookName: the existence check, the create questions, the
-// acceptance rules, and on success the load.
-OpenResult TryOpenName();
+// acceptance rules, the writer lock, and on success the load. A refusal with a reason of
+// its own leaves it in `message`.
+OpenResult TryOpenName(std::string& message);
+
+// The prompt's line for a logbook that another program holds (its process id, or -1).
+std::string InUseMessage(const std::string& file, int holder);
 
 // True when a file of that many bytes may be loaded: whole records only, and fewer records
 // than the room for QSOs plus the count loaded now.

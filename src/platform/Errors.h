@@ -30,6 +30,7 @@ constexpr int kErrTooManyFiles = 67;
 constexpr int kErrPermissionDenied = 70;
 constexpr int kErrPathFileAccess = 75;
 constexpr int kErrPathNotFound = 76;
+constexpr int kErrLogFull = 100;       // the program's own: the logbook holds all it can
 
 // Maps an errno value to the DOS-style number above.
 int ErrorNumberFromErrno(int err);

@@ -28,10 +28,17 @@ bool DosWildcardMatch(const std::string& pattern, const std::string& name);
 std::string CurrentDirectory();
 bool ChangeDirectory(const std::string& dosName);   // false when it does not exist
 int MakeDirectory(const std::string& dosName);      // 0 or an error number
+// Makes the directory and every missing directory above it: 0 or an error number.
+int MakeDirectories(const std::string& dosName);
 
 // Writes a whole file through a temporary file that replaces the old one only when
 // complete and synced, so a crash leaves the old or the new file. Throws ProgramError.
 void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes);
+
+// Removes the temporary files an unfinished ReplaceFileAtomically of this file left (the
+// process was killed): only names that rewrite makes, "." + file name + "." + six letters
+// or digits. Call it only while no other program can be rewriting the file.
+void RemoveRewriteTemporaries(const std::string& dosName);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& dosName, std::string& bytes);
@@ -68,6 +75,17 @@ void FileWrite(int channel, const std::string& bytes);
 // Ctrl-Z (1Ah) ends a text file as it does on DOS.
 bool FileReadLine(int channel, std::string& line);
 bool FileAtEnd(int channel);
+
+// True when the channel's file could only be opened for reading (writes fail with 70).
+bool FileIsReadOnly(int channel);
+
+// The writer lock: one program that writes a file at a time. Takes an advisory lock on the
+// existing file and returns 0, releasing the lock held before on another file; or, when
+// another process holds it, leaves everything as it was and returns that process id (-1
+// when it cannot be told or the file cannot be opened). Closing channels keeps the lock;
+// the end of the process, a crash too, frees it.
+int LockForWriting(const std::string& dosName);
+void UnlockWriting();
 
 // Forces what was written on the channel to the disk (fdatasync).
 void FileSync(int channel);

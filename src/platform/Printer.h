@@ -9,6 +9,7 @@ namespace platform {
 // False when the printer cannot be opened or written (the device fault, error 25).
 bool PrinterOpen();
 bool PrinterWrite(const std::string& bytes);
-void PrinterClose();
+// False when the output did not reach the printer in full (a command that failed or died).
+bool PrinterClose();
 
 }  // namespace platform

@@ -12,8 +12,11 @@ int RunShellCommand(const std::string& command);
 // The value as one shell word: 'W1XYZ;touch X' -> 'W1XYZ;touch X' in single quotes.
 std::string ShellQuote(const std::string& value);
 
-// Path of the shell that stands where COMMAND.COM stands.
+// Path of the shell that stands where COMMAND.COM stands: the one that runs commands.
 std::string ShellPath();
+
+// The shell an empty command starts: the user's $SHELL, else the command shell.
+std::string InteractiveShellPath();
 
 // Directory of the running executable (to find dupe-wbl and the data files beside it).
 std::string ExecutableDirectory();

@@ -10,8 +10,7 @@ char PrinterRuleChar(bool graphicsPrinter) { return graphicsPrinter ? '\xC4' : '
 bool PrinterSend(const std::string& bytes) {
   if (!platform::PrinterOpen()) return false;
   bool ok = platform::PrinterWrite(bytes);
-  platform::PrinterClose();
-  return ok;
+  return platform::PrinterClose() && ok;
 }
 
 bool PrinterLine(const std::string& line) { return PrinterSend(line + kPrinterLineEnd); }

@@ -1,60 +1,36 @@
 // SPDX-License-Identifier: MIT
-// The logbook backup (.LOG to .BAK) and the file copy it is made with.
+// The logbook backup (.LOG to .BAK) and the file copy it is made with: a whole-file rewrite,
+// so the old backup stays until the new one is complete.
 #include "review/Backup.h"
-
-#include <algorithm>
-#include <cstdint>
 
 #include "logstore/LogStore.h"
 #include "platform/Errors.h"
 #include "platform/FileStamp.h"
 #include "platform/Files.h"
+#include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Video.h"
 
 namespace {
 
-constexpr int kCopySourceChannel = 3;
-constexpr int kCopyTargetChannel = 4;
-// The copy buffer: memory is never short here, so the largest of the three sizes is used.
-constexpr int kCopyBufferBytes = 65520;
-
-bool CopyBytes(const std::string& source, const std::string& target) {
-  platform::FileOpen(kCopySourceChannel, source, platform::FileMode::Random, kCopyBufferBytes);
-  platform::FileOpen(kCopyTargetChannel, target, platform::FileMode::Output);
-  int64_t length = platform::FileLength(kCopySourceChannel);
-  int64_t done = 0;
-  for (int32_t chunk = 1;; ++chunk) {
-    std::string buffer;
-    platform::FileGetRecord(kCopySourceChannel, chunk, buffer);
-    int64_t got = std::clamp<int64_t>(length - done, 0, kCopyBufferBytes);
-    if (got == 0) break;
-    buffer.resize(static_cast<size_t>(got));
-    platform::FileWrite(kCopyTargetChannel, buffer);
-    done += got;
-    if (got < kCopyBufferBytes) break;
-  }
-  platform::FileSync(kCopyTargetChannel);
-  return platform::FileLength(kCopyTargetChannel) == length;
-}
+const std::string kBackupFailed = " Backup FAILED ";
+constexpr int kFailureTone = 750;
 
 }  // namespace
 
 bool CopyFileFailed(const std::string& source, const std::string& target) {
   if (source.empty() || target.empty()) return true;
   if (platform::PathKindOf(source) != platform::PathKind::File) return true;
-  bool ok = false;
+  // The copy replaces the target only once it is whole and on the disk, so a failure or a
+  // kill part-way keeps the previous backup.
+  std::string bytes;
+  if (!platform::ReadWholeFile(source, bytes)) return true;
   try {
-    ok = CopyBytes(source, target);
-    platform::FileClose(kCopySourceChannel);
-    platform::FileClose(kCopyTargetChannel);
-    ok = ok && platform::CopyFileStamp(source, target) == 0;
+    platform::ReplaceFileAtomically(target, bytes);
   } catch (const platform::ProgramError&) {
-    ok = false;
+    return true;
   }
-  platform::FileClose(kCopySourceChannel);
-  platform::FileClose(kCopyTargetChannel);
-  return !ok;
+  return platform::CopyFileStamp(source, target) != 0;
 }
 
 bool BackupLog(int row, int col) {
@@ -62,5 +38,9 @@ bool BackupLog(int row, int col) {
   platform::FileClose(kLogChannel);
   bool failed = CopyFileFailed(LogFileName(".LOG"), LogFileName(".BAK"));
   platform::FileOpen(kLogChannel, LogFileName(".LOG"), platform::FileMode::Random, kRecordLength);
+  if (failed) {
+    platform::Tone(kFailureTone, 1);
+    PrintAt(kBackupFailed, row, col, Attrs().highlight);
+  }
   return failed;
 }

@@ -4,7 +4,6 @@
 #include "review/EditScreen.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "core/ProgramState.h"
 #include "logging/BandMenu.h"
@@ -22,6 +21,7 @@
 #include "screen/FieldEditor.h"
 #include "screen/Video.h"
 #include "setup/ContestSettings.h"
+#include "setup/DerivedValues.h"
 
 namespace {
 
@@ -355,14 +355,13 @@ void EditLoop(int position) {
   }
 }
 
-// Reads an entry number: the numeric value of the text, rounded, limited to 1..count.
+// Reads an entry number as every number prompt does (the leading decimal number, rounded
+// halves to even), limited to 1..count.
 int EntryNumberOf(const std::string& text) {
-  double value = std::strtod(text.c_str(), nullptr);
-  int count = Log().count;
-  if (!(value >= 1)) return 1;
-  if (value > count) return count;
-  int n = static_cast<int>(value + 0.5);
-  return n > count ? count : n;
+  const int n = RoundedValue(text);
+  const int count = Log().count;
+  if (n > count) return count;
+  return n < 1 ? 1 : n;
 }
 
 // The entry-number prompt; 0 when the user left with Esc.

@@ -18,6 +18,7 @@ namespace {
 constexpr int kLineLength = 80;
 constexpr int kLines = 6;
 const std::string kNotepadTitle = "\xB5 NOTEPAD Entry... Hit <F1> to update \xC6";
+const std::string kNotepadFull = "\xB5 NOTEPAD FULL - note NOT saved \xC6";
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -65,20 +66,21 @@ void EditNoteLines(int row) {
 }
 
 // Stores a non-blank note; a new note takes the record after the highest one in use, so it
-// can never land on a record another QSO refers to.
-void StoreNote(int32_t& number) {
+// can never land on a record another QSO refers to. A number above the highest in use is
+// held by no record of the log (a damaged one): it gets a new note too, rather than a write
+// far past the end of the file.
+void StoreNote(int32_t& number, int row) {
   std::string& text = NotepadText();
   if (IsBlank(text)) return;
-  // A number beyond the 16-bit range the highest number is kept in can only come from a
-  // damaged record; it gets a new note rather than a write far past the end of the file.
-  if (number <= 0 || number > std::numeric_limits<int16_t>::max()) {
-    int16_t& highest = Log().highestNotepad;
-    if (highest >= std::numeric_limits<int16_t>::max()) {
+  int32_t& highest = Log().highestNotepad;
+  if (number <= 0 || number > highest) {
+    if (highest >= std::numeric_limits<int32_t>::max()) {
       platform::Tone(750, 1);
+      PrintAt(kNotepadFull, row - 1, 12, Attrs().highlight);
+      Pause(1);
       return;
     }
-    highest = static_cast<int16_t>(highest + 1);
-    number = highest;
+    number = ++highest;
   }
   if (!platform::FileIsOpen(kNotepadChannel)) {
     platform::FileOpen(kNotepadChannel, LogFileName(".NOT"), platform::FileMode::Random,
@@ -129,7 +131,7 @@ void NotepadWindow(bool edit, int32_t& notepadNumber, int row) {
   bool savedHighlight = ed.highlight;
   bool savedFreeLength = ed.freeLength;
   EditNoteLines(row);
-  StoreNote(notepadNumber);
+  StoreNote(notepadNumber, row);
   ed.FieldNo = savedField;
   ed.highlight = savedHighlight;
   ed.freeLength = savedFreeLength;

@@ -2,6 +2,7 @@
 // The search's disk file: the name prompt, the refusal of the loaded logbook's own name, the
 // overwrite / append choice for an existing file, and each match written with its notepad.
 #include "review/SearchDiskFile.h"
+#include "logstore/LogRecord.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,11 +25,6 @@ constexpr int kNameWidth = 36;
 constexpr int kExistsFound = 0;
 constexpr int kExistsNotYet = 1;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The name typed, upper case, without anything from its first "."; "" on Esc.
 std::string AskFileName() {
   DrawBox(18, 67, 22, 24, 3, Attrs().normal, Attrs().normal, 0);
@@ -47,7 +43,7 @@ std::string AskFileName() {
 
 // The loaded logbook by its name, or by the file the name comes to.
 bool IsLoadedLogbook(const std::string& name) {
-  if (Upper(name) == Upper(Log().lastLoadedName)) return true;
+  if (UpperCase(name) == UpperCase(Log().lastLoadedName)) return true;
   return platform::ResolvePath(name + ".LOG") == platform::ResolvePath(LogFileName(".LOG"));
 }
 

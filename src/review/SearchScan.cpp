@@ -2,6 +2,7 @@
 // The scan: each entry's item values are matched against the patterns; a match goes to the
 // disk file or through the output routine to the screen, the printer or a label.
 #include "review/SearchScan.h"
+#include "logstore/LogRecord.h"
 
 #include <cctype>
 
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr int kCallsignKind = 1;
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The callsign can come from the log index alone when every item is the callsign.
 bool CallsignOnly(const SearchRun& run) {
@@ -58,7 +54,7 @@ OutputKind KindOf(SearchOutput output) {
 bool ItemHolds(const std::string& pattern, const std::string& value, bool ignoreCase) {
   std::string v = RightTrim(value);
   if (pattern.empty()) return v.empty();
-  if (ignoreCase) return Upper(v).find(Upper(pattern)) != std::string::npos;
+  if (ignoreCase) return UpperCase(v).find(UpperCase(pattern)) != std::string::npos;
   return v.find(pattern) != std::string::npos;
 }
 

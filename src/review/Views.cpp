@@ -54,7 +54,7 @@ void ClearRows(int fromRow) {
 }
 
 void WriteLines(const std::string* lines, int n) {
-  for (int i = 0; i < n; ++i) ScreenDevicePrint(lines[i]);
+  for (int i = 0; i < n; ++i) ScreenDeviceWrite(lines[i]);
 }
 
 // Waits for one key (a right click counts as Esc) without busy waiting.
@@ -165,12 +165,12 @@ void OutputDetailOnScreen(int& position, bool& first) {
       pg.lineCounter += 4;
     } else {
       ReadNote(rec.notepad);
-      ScreenDevicePrint(NotepadText());
+      ScreenDeviceWrite(NotepadText());
       pg.linesPerRecord = 2;
       pg.lineCounter += 6;
     }
   }
-  ScreenDevicePrint(std::string(80, Cfg().graphicsPrinter ? '\xC4' : '-'));
+  ScreenDeviceWrite(std::string(80, Cfg().graphicsPrinter ? '\xC4' : '-'));
   pg.recordsOnPage += 1;
 
   bool lastEntry = position >= LastPosition();
@@ -202,11 +202,11 @@ void OutputQuickOnScreen(int& position, bool& first) {
   if (pg.lineCounter == 1 && !pg.headingsWanted) ScreenDeviceLocate(kQuickPageRow, 1);
   pg.lineCounter += 1;
   if (pg.headingsWanted) {
-    ScreenDevicePrint(QuickHeading());
+    ScreenDeviceWrite(QuickHeading());
     ScreenDeviceLocate(kQuickPageRow, 1);
     pg.headingsWanted = false;
   }
-  ScreenDevicePrint(QuickLine(rec, position));
+  ScreenDeviceWrite(QuickLine(rec, position));
   PaintCells(0, 1, 1, Attrs().highlight, 80);
   int count = Log().count;
   if (pg.lineCounter <= kQuickPerPage && position != count) return;

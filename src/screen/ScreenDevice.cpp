@@ -25,28 +25,43 @@ void LineFeed() {
   }
 }
 
+void PutGlyph(char c) {
+  platform::VideoMemory& v = platform::Video();
+  v.cells[v.cursorRow - 1][v.cursorCol - 1] =
+      platform::Cell{static_cast<uint8_t>(c), Attrs().normal};
+  if (++v.cursorCol > platform::kScreenCols) {
+    v.cursorCol = 1;
+    LineFeed();
+  }
+}
+
+void KeepCursorOnScreen() {
+  platform::VideoMemory& v = platform::Video();
+  if (v.cursorRow < 1 || v.cursorRow > platform::kScreenRows) v.cursorRow = 1;
+  if (v.cursorCol < 1 || v.cursorCol > platform::kScreenCols) v.cursorCol = 1;
+}
+
 }  // namespace
 
 // A character written in column 80 moves the cursor to the start of the next line at once,
 // so 80-character lines written without line ends follow each other row by row.
 void ScreenDevicePrint(const std::string& text) {
   platform::VideoMemory& v = platform::Video();
-  if (v.cursorRow < 1 || v.cursorRow > platform::kScreenRows) v.cursorRow = 1;
-  if (v.cursorCol < 1 || v.cursorCol > platform::kScreenCols) v.cursorCol = 1;
+  KeepCursorOnScreen();
   for (char c : text) {
     if (c == '\r') {
       v.cursorCol = 1;
     } else if (c == '\n') {
       LineFeed();
     } else {
-      v.cells[v.cursorRow - 1][v.cursorCol - 1] =
-          platform::Cell{static_cast<uint8_t>(c), Attrs().normal};
-      if (++v.cursorCol > platform::kScreenCols) {
-        v.cursorCol = 1;
-        LineFeed();
-      }
+      PutGlyph(c);
     }
   }
+}
+
+void ScreenDeviceWrite(const std::string& data) {
+  KeepCursorOnScreen();
+  for (char c : data) PutGlyph(c);
 }
 
 void ScreenDeviceLocate(int row, int col) {

@@ -35,4 +35,7 @@ void ClearScreen(int attr);
 
 // The "screen device": a teletype writer with wrap at column 80 and scroll at row 25.
 void ScreenDevicePrint(const std::string& text);   // "\r\n" moves to the next line
+// Writes data: every byte, control bytes included, as its glyph in one cell, so that nothing
+// stored in a record can move the layout.
+void ScreenDeviceWrite(const std::string& data);
 void ScreenDeviceLocate(int row, int col);

@@ -2,11 +2,13 @@
 // LOG-WBL.CFG: seven CR LF lines of comma-separated values, integers with a sign position in
 // front and a blank behind, the second line padded to a 14-column zone before the baud.
 #include "setup/ConfigFile.h"
+#include "logstore/LogRecord.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
 #include "platform/Files.h"
+#include "setup/SettingLimits.h"
 
 namespace {
 
@@ -34,12 +36,6 @@ std::string SafeValue(const std::string& text) {
 std::string PadToNextZone(const std::string& line) {
   const size_t next = (line.size() / kPrintZone + 1) * kPrintZone;
   return line + std::string(next - line.size(), ' ');
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Values in file order: line ends and commas separate; surrounding blanks are dropped.
@@ -86,26 +82,8 @@ std::string FixedLength(const std::string& text, size_t length) {
   return out;
 }
 
-}  // namespace
-
-std::string ConfigFileBytes(const Config& c) {
-  std::string bytes;
-  bytes += SafeValue(c.callsign) + "," + SafeValue(c.logbookName) + kLineEnd;
-  bytes += PadToNextZone(SafeValue(c.tncPortText) + "," + SafeValue(c.radioPortText)) + "," +
-           SafeValue(c.tncBaudText) + kLineEnd;
-  bytes += IntegerText(c.screenColour) + "," + IntegerText(c.printColour) + kLineEnd;
-  bytes += FixedLength(SafeValue(c.dateFormat), kDateFormatLength) + "," +
-           SafeValue(c.utcHoursText) + kLineEnd;
-  bytes += SafeValue(c.latitudeText) + "," + SafeValue(c.longitudeText) + kLineEnd;
-  bytes += SafeValue(c.shellProgram1) + "," + SafeValue(c.shellProgram2) + "," +
-           IntegerText(c.graphicsPrinter ? -1 : 0) + kLineEnd;
-  bytes += SafeValue(c.parity) + "," + SafeValue(c.dataBitsText) + "," +
-           SafeValue(c.stopBitsText) + kLineEnd;
-  return bytes;
-}
-
-bool ReadConfigText(const std::string& bytes, Config& c) {
-  const std::vector<std::string> v = SplitValues(bytes);
+// The seventeen values in file order; false at the first one missing or unreadable.
+bool ReadValues(const std::vector<std::string>& v, Config& c) {
   std::string* const texts[] = {&c.callsign, &c.logbookName, &c.tncPortText, &c.radioPortText,
                                 &c.tncBaudText};
   size_t n = 0;
@@ -134,6 +112,30 @@ bool ReadConfigText(const std::string& bytes, Config& c) {
     *text = v[n++];
   }
   return n == kValueCount;
+}
+
+}  // namespace
+
+std::string ConfigFileBytes(const Config& c) {
+  std::string bytes;
+  bytes += SafeValue(c.callsign) + "," + SafeValue(c.logbookName) + kLineEnd;
+  bytes += PadToNextZone(SafeValue(c.tncPortText) + "," + SafeValue(c.radioPortText)) + "," +
+           SafeValue(c.tncBaudText) + kLineEnd;
+  bytes += IntegerText(c.screenColour) + "," + IntegerText(c.printColour) + kLineEnd;
+  bytes += FixedLength(SafeValue(c.dateFormat), kDateFormatLength) + "," +
+           SafeValue(c.utcHoursText) + kLineEnd;
+  bytes += SafeValue(c.latitudeText) + "," + SafeValue(c.longitudeText) + kLineEnd;
+  bytes += SafeValue(c.shellProgram1) + "," + SafeValue(c.shellProgram2) + "," +
+           IntegerText(c.graphicsPrinter ? -1 : 0) + kLineEnd;
+  bytes += SafeValue(c.parity) + "," + SafeValue(c.dataBitsText) + "," +
+           SafeValue(c.stopBitsText) + kLineEnd;
+  return bytes;
+}
+
+bool ReadConfigText(const std::string& bytes, Config& c) {
+  const bool complete = ReadValues(SplitValues(bytes), c);
+  LimitSettings(c);
+  return complete;
 }
 
 bool ReadConfigFile() {

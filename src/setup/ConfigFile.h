@@ -11,7 +11,9 @@ inline const std::string kConfigFileName = "LOG-WBL.CFG";
 std::string ConfigFileBytes(const Config& config);
 
 // Reads the seventeen values in order into the stored settings. Values read before a missing
-// or unreadable one stay; the rest keep what they held. False unless all seventeen were read.
+// or unreadable one stay; the rest keep what they held. Texts longer than the setup screen
+// takes are cut, an hours offset beyond the limit is set to it (setup/SettingLimits.h).
+// False unless all seventeen were read.
 bool ReadConfigText(const std::string& bytes, Config& config);
 
 // The file in the current directory into Cfg(); false when it could not be read in full.

@@ -3,11 +3,13 @@
 // presence flags and the TNC line settings.
 #include "setup/DerivedValues.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include "setup/Config.h"
 #include "setup/LoadConfig.h"
+#include "setup/SettingLimits.h"
 
 namespace {
 
@@ -65,7 +67,9 @@ int RoundedValue(const std::string& text) {
 
 void ComputeDerivedValues() {
   Config& c = Cfg();
-  c.utcOffsetDays = NumericValue(c.utcHoursText) / 24.0;
+  const double hours = std::clamp(NumericValue(c.utcHoursText), -1.0 * kMaxUtcHours,
+                                  1.0 * kMaxUtcHours);
+  c.utcOffsetDays = hours / 24.0;
   c.radioPort = RoundedValue(c.radioPortText);
   if (c.radioPort > kMaxPort) c.radioPort = kRadioPortFallback;
   c.radioPresent = c.radioPort >= 1;

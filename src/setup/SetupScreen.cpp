@@ -9,6 +9,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/OpenLogbook.h"
 #include "platform/Errors.h"
+#include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Mouse.h"
@@ -17,10 +18,13 @@
 #include "setup/ConfigFile.h"
 #include "setup/LoadConfig.h"
 #include "setup/PortDefinitions.h"
+#include "setup/SettingLimits.h"
 
 namespace {
 
 constexpr int kFieldCount = 13;
+constexpr int kSaveFailureTone = 750;
+constexpr int kHoursField = 11;
 constexpr int kShellField1 = 12;
 constexpr int kShellField2 = 13;
 constexpr int kZoneFirstCol = 10;
@@ -49,14 +53,17 @@ const SetupField kFields[kFieldCount] = {
     {17, 36, true},   // second shell program
 };
 
-std::string& FieldValue(int field) {
-  Config& c = Cfg();
-  std::string* const values[kFieldCount] = {
-      &c.callsign,     &c.latitudeText,  &c.longitudeText, &c.logbookName,   &c.radioPortText,
-      &c.tncPortText,  &c.tncBaudText,   &c.parity,        &c.dataBitsText,  &c.stopBitsText,
-      &c.utcHoursText, &c.shellProgram1, &c.shellProgram2};
-  return *values[field - 1];
+std::string Config::*FieldSetting(int field) {
+  std::string Config::*const settings[kFieldCount] = {
+      &Config::callsign,     &Config::latitudeText,  &Config::longitudeText,
+      &Config::logbookName,  &Config::radioPortText, &Config::tncPortText,
+      &Config::tncBaudText,  &Config::parity,        &Config::dataBitsText,
+      &Config::stopBitsText, &Config::utcHoursText,  &Config::shellProgram1,
+      &Config::shellProgram2};
+  return settings[field - 1];
 }
+
+std::string& FieldValue(int field) { return Cfg().*FieldSetting(field); }
 
 // A number as BASIC's STR$ shows it: a blank or minus sign in front.
 std::string SignedText(int n) {
@@ -111,45 +118,83 @@ void DrawSetupScreen() {
   DrawSettings();
 }
 
-void EditSetupField(int field) {
+// Edits a value in a field as wide as the value may be long (setup/SettingLimits.h). In
+// insert mode the editor lets the text grow past the field: it is cut, and the screen that
+// the longer text wrote over is drawn again.
+void EditLimitedValue(int field, std::string& value) {
   const SetupField& f = kFields[field - 1];
+  const int longest = LongestValue(FieldSetting(field));
+  FieldEditorState& editor = Editor();
+  const bool freeLength = editor.freeLength;
+  editor.freeLength = false;
+  editor.upperCase = f.upperCase;
+  value.resize(longest, ' ');
   int col = f.col;
-  Editor().upperCase = f.upperCase;
+  EditField(f.row, col, value);
+  editor.freeLength = freeLength;
+  if (static_cast<int>(value.size()) > longest) {
+    value.resize(longest);
+    value = RightTrim(value);
+    DrawSetupScreen();
+  }
+}
+
+void EditSetupField(int field) {
   if (field == kShellField1 || field == kShellField2) {
     // A shell program name cannot be blanked: only a new, non-empty name replaces it.
     std::string& stored = FieldValue(field);
     std::string copy = stored;
-    EditField(f.row, col, copy);
+    EditLimitedValue(field, copy);
     if (!copy.empty() && copy != stored) stored = copy;
     return;
   }
-  EditField(f.row, col, FieldValue(field));
+  EditLimitedValue(field, FieldValue(field));
+  if (field == kHoursField) {
+    const std::string typed = FieldValue(field);
+    LimitSettings(Cfg());
+    if (FieldValue(field) != typed) DrawSetupScreen();
+  }
 }
 
-// Writes the file; false (the screen is shown again) when that failed.
-bool SaveConfiguration() {
+// Writes the file; 0, or the error number when that failed (the screen is shown again).
+int SaveConfiguration() {
   try {
     WriteConfigFile();
-    return true;
-  } catch (const platform::ProgramError&) {
-    return false;
+    return 0;
+  } catch (const platform::ProgramError& error) {
+    return error.number;
   }
+}
+
+// A file that cannot be written (a read-only directory, a full disk) must not keep the
+// operator on this screen: the next Esc leaves with the values kept in memory only.
+void ShowSaveFailure(int error) {
+  platform::Tone(kSaveFailureTone, 1);
+  // Kept clear of the clock box at the right end of the bottom rows.
+  PrintAt(kConfigFileName + " NOT saved: Error Code " + std::to_string(error) +
+              " - <Esc> again to leave",
+          24, 3, Attrs().highlight);
 }
 
 void RunFieldLoop() {
   const FieldZones zones = SetupFieldZones();
   int& fieldNo = Editor().FieldNo;
   fieldNo = -1;
+  int saveError = 0;   // the error of a failed save, shown on the screen from then on
   for (;;) {
     if (fieldNo == -1) {
       DrawSetupScreen();
+      if (saveError != 0) ShowSaveFailure(saveError);
       fieldNo = 1;
     } else if (fieldNo <= 0) {
       fieldNo = kFieldCount;
     } else if (fieldNo <= kFieldCount) {
       EditSetupField(fieldNo);
     } else if (fieldNo > kNavEsc) {
-      if (SaveConfiguration()) return;
+      // The second Esc after a failed save tries once more and leaves whatever happens.
+      const int error = SaveConfiguration();
+      if (error == 0 || saveError != 0) return;
+      saveError = error;
       fieldNo = -1;
     } else if (fieldNo > kNavClick) {
       FieldAtPointer(zones);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The contest hand-off: the TEMP-WBL line and the run of dupe-wbl from the main menu items.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/ContestHandOff.h"
+#include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Process.h"
 #include "support/FreshStateTest.h"
@@ -34,6 +38,22 @@ TEST_F(ContestHandOffTest, WritesTempWblAndRunsDupeWblBesideTheProgram) {
   ASSERT_EQ(hl::ShellCommands().size(), 1u);
   EXPECT_EQ(hl::ShellCommands()[0],
             platform::ShellQuote(platform::ExecutableDirectory() + "/dupe-wbl"));
+}
+
+// After the file selector moved to another directory the hand-off still names the loaded
+// logbook, by the directory it came from.
+TEST_F(ContestHandOffTest, AfterADirectoryChangeTheLogbookIsNamedByItsDirectory) {
+  Program().contestMode = true;
+  WriteLog({LogRecord{}});
+  Log().count = 1;
+  const std::string home = platform::CurrentDirectory();
+  Log().loadedDirectory = home;   // as loading it here would have left it
+  std::filesystem::create_directory("OTHER");
+  ASSERT_EQ(chdir("OTHER"), 0);
+  hl::PushText("x");
+  ContestHandOff(true);
+  EXPECT_EQ(TempDir::Read("TEMP-WBL"), "\"" + home + "/TEST\",1,\"Q9WBL\",-1\r\n");
+  ASSERT_EQ(chdir(home.c_str()), 0);
 }
 
 }  // namespace

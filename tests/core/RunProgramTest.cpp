@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Running other programs: the shell menu's four choices, the screen around the run and the
 // state restored afterwards.
+#include <cstdlib>
 #include "core/CoreTestSupport.h"
 #include "core/MainMenu.h"
 #include "core/RunProgram.h"
@@ -111,6 +112,52 @@ TEST_F(RunProgramTest, CommandRunShowsNoReturnLineAndRestoresTheState) {
   EXPECT_EQ(At(1, 35, 24), std::string(24, ' '));
   EXPECT_TRUE(Radio().pollingSuspended);
   EXPECT_EQ(platform::CurrentDirectory(), start);
+}
+
+// The shell checked is the one that would run: the user's $SHELL for "Go to DOS".
+TEST_F(RunProgramTest, MissingShellIsReportedAndNotRun) {
+  struct ShellCase {
+    const char* userShell;
+    const char* command;
+    const char* message;   // at row 25, column 2; "" for none
+  } cases[] = {
+      {"/no/such/shell", "", "ERROR: /no/such/shell not found!"},
+      {"/no/such/shell", "RIG-WBL", ""},   // a command runs with /bin/sh
+      {"/bin/sh", "", ""},
+  };
+  const char* saved = std::getenv("SHELL");
+  const std::string savedShell = saved ? saved : "";
+  for (const ShellCase& c : cases) {
+    SCOPED_TRACE(std::string(c.userShell) + " / " + c.command);
+    platform::headless::Reset();
+    setenv("SHELL", c.userShell, 1);
+    Type(" ");
+    RunProgram(c.command);
+    const std::string message = c.message;
+    if (message.empty()) {
+      EXPECT_EQ(At(25, 2, 6), "      ");
+      ASSERT_EQ(ShellCommands().size(), 1u);
+      EXPECT_EQ(ShellCommands()[0], c.command);
+    } else {
+      EXPECT_EQ(At(25, 2, static_cast<int>(message.size())), message);
+      EXPECT_TRUE(ShellCommands().empty());
+    }
+    EXPECT_EQ(At(25, 68, 13), " HIT ANY KEY ");
+  }
+  if (saved) {
+    setenv("SHELL", savedShell.c_str(), 1);
+  } else {
+    unsetenv("SHELL");
+  }
+}
+
+TEST_F(RunProgramTest, PlaceholderInsideBackquotesIsNotRun) {
+  Log().buffers[kEntryBuffer].callsign = FitField("W1XYZ", 12);
+  Type(" ");
+  RunProgram("DX-WBL `echo %C`");
+  EXPECT_TRUE(ShellCommands().empty());
+  EXPECT_EQ(At(25, 2, 52), "ERROR: a placeholder inside ` ` cannot be filled in!");
+  EXPECT_EQ(At(25, 68, 13), " HIT ANY KEY ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // main menu starts from.
 #include "core/CoreTestSupport.h"
 #include "core/StartUp.h"
+#include <filesystem>
 
 namespace {
 
@@ -24,6 +25,7 @@ const StartCase kStarts[] = {
     {"MYLOG", false, false, false, "MYLOG"},
     {"MYLOG/C", false, false, true, "MYLOG"},
     {"/C", false, false, true, "160CW"},   // the contest setup's logbook
+    {"/C MYLOG", false, false, true, ""},  // a tail that begins with a switch names none
 };
 
 // Each start runs until the program first waits with the script used up: on the title
@@ -41,6 +43,30 @@ TEST_F(StartUpTest, TailDecidesTitleScreenModesAndLogbook) {
     EXPECT_EQ(Program().monochrome, c.monochrome);
     EXPECT_EQ(Program().contestMode, c.contest);
     if (*c.logbook) EXPECT_EQ(Program().logbookName, c.logbook);
+  }
+}
+
+// The files of the current directory with their sizes.
+std::string DirectoryListing() {
+  std::string listing;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    listing += entry.path().filename().string() + " " +
+               std::to_string(entry.is_regular_file() ? entry.file_size() : 0) + "\n";
+  return listing;
+}
+
+// An unknown switch is refused before anything is shown or opened.
+TEST_F(StartUpTest, UnknownSwitchEndsTheProgramBeforeItStarts) {
+  for (const char* tail : {"/X", "MYLOG /Q", "--NO-SUCH-OPTION"}) {
+    SCOPED_TRACE(tail);
+    platform::headless::Reset();
+    Program() = ProgramState();
+    const std::string before = DirectoryListing();
+    EXPECT_EQ(RunLogWbl(tail), 2);
+    EXPECT_EQ(At(1, 1, 80), std::string(80, ' '));
+    EXPECT_FALSE(ToneSounded(1500, 1));
+    EXPECT_EQ(Program().logbookName, "");
+    EXPECT_EQ(DirectoryListing(), before);
   }
 }
 

@@ -152,6 +152,40 @@ TEST_F(DxInfoTest, MissingPrefixFileLeavesTheMessageAndFindsNothing) {
   EXPECT_EQ(RowText(12), std::string(80, ' '));
 }
 
+// Lines shorter than the 78 bytes of their fields cannot be read. A file with none that can
+// be read gets the message of a missing file; one with some keeps those and says nothing.
+TEST_F(DxInfoTest, DamagedPrefixFile) {
+  const std::string good = SmallPrefixLib().substr(2 * 80, 80);   // the JA line
+  const struct {
+    const char* name;
+    std::string bytes;
+    size_t lines;   // indexed
+  } cases[] = {
+      {"empty", "", 0},
+      {"short lines", "JA   JA      Japan\r\nK    K\r\n", 0},
+      {"binary without a line end", std::string(50, '\xFF') + std::string(3, '\0'), 0},
+      {"a line cut by a lone CR", good.substr(0, 30) + "\r" + good.substr(31), 0},
+      {"one good line among damaged ones", "garbage\r\n" + good + "x\r\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program().pendingMessage.clear();
+    InstallPrefixLib(c.bytes);
+    EXPECT_EQ(PrefixIndex().keys.size(), c.lines);
+    SetEntry("JA1ABC", "", "KEPT");
+    DxInfo();
+    if (c.lines == 0) {
+      EXPECT_EQ(Program().pendingMessage, "PREFIX.LIB NOT FOUND");
+      EXPECT_EQ(Country(), Pad("KEPT", 20));
+      EXPECT_EQ(RowText(12), std::string(80, ' '));
+    } else {
+      EXPECT_EQ(Program().pendingMessage, "");
+      EXPECT_EQ(Country(), Pad("Japan", 20));
+    }
+    platform::headless::Reset();
+  }
+}
+
 TEST_F(DxInfoTest, PrefixFileFoundInAnyCaseAndElseTheShippedOne) {
   WriteFile("prefix.lib", SmallPrefixLib());
   LoadPrefixIndex();

@@ -45,7 +45,8 @@ e2e_write_default_config() {
 }
 
 # e2e_start DIR [ARGS...] - starts the binary in DIR with the arguments. E2E_TERM and E2E_LANG
-# change the terminal type and locale (default xterm-256color and C.UTF-8).
+# change the terminal type and locale (default xterm-256color and C.UTF-8); E2E_ENV adds
+# settings of the environment, as words VAR=VALUE separated by blanks.
 e2e_start() {
   local dir=$1
   shift
@@ -60,7 +61,7 @@ e2e_start() {
   local cmd
   cmd="$(printf '%q ' sh -c '"$@"; echo $? >'"$(printf '%q' "$E2E_STATUS_FILE")" sh \
     env TERM="${E2E_TERM:-xterm-256color}" LANG="${E2E_LANG:-C.UTF-8}" \
-    LC_ALL="${E2E_LANG:-C.UTF-8}" "$E2E_BIN" "$@")"
+    LC_ALL="${E2E_LANG:-C.UTF-8}" ${E2E_ENV:-} "$E2E_BIN" "$@")"
   # The pane keeps its last screen once the program has ended.
   printf 'set -g remain-on-exit on\nset -g status off\n' >"$E2E_TMP/tmux.conf"
   _e2e_tmux -f "$E2E_TMP/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$dir" "$cmd" ||
@@ -114,6 +115,9 @@ e2e_send_text() { _e2e_tmux send-keys -t e2e -l -- "$1"; }
 
 # The screen as text, 25 lines.
 e2e_screen() { _e2e_tmux capture-pane -p -t e2e; }
+
+# The screen with the lines scrolled off above it (what a program printed as it ended).
+e2e_screen_history() { _e2e_tmux capture-pane -p -S - -t e2e; }
 
 # The screen with its colours and attributes as SGR escape sequences.
 e2e_screen_attrs() { _e2e_tmux capture-pane -p -e -t e2e; }
@@ -300,4 +304,29 @@ e2e_fail() {
   e2e_screen >&2 2>/dev/null || true
   echo "----------------" >&2
   exit 1
+}
+
+# e2e_save_qso CALL - on the logging screen with the cursor in the callsign field: types the
+# call, saves with F1 and answers the band question (no radio, so it is always asked). The
+# caller waits for what follows ("Logged @" or the error on the main menu).
+e2e_save_qso() {
+  e2e_send_text "$1"
+  e2e_wait_for "CALLSIGN -►$1"
+  e2e_send F1
+  e2e_wait_for "Choose the BAND for this QSO:"
+  e2e_send Enter
+}
+
+# e2e_records N FILE - writes a logbook of N QSOs (K1AA, K1AB, ...): per record the callsign,
+# blank text fields, the start and end date-times, blank fields again and notepad number 0.
+e2e_records() {
+  python3 - "$1" "$2" <<'PY'
+import struct, sys
+n, path = int(sys.argv[1]), sys.argv[2]
+with open(path, "wb") as f:
+    for i in range(n):
+        call = ("K1A" + chr(ord("A") + i % 26)).ljust(12).encode()
+        f.write(call + b" " * 68 + struct.pack("<dd", 46000.5, 46000.51) + b" " * 66 +
+                struct.pack("<i", 0))
+PY
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The shell menu: a typed command runs and writes its file, " HIT ANY KEY " follows and the
-# main menu comes back intact; an interactive shell left with exit returns to the menu.
+# main menu comes back intact; an interactive shell left with exit returns to the menu; a
+# $SHELL that does not exist is reported.
 source "$(dirname "$0")/lib.sh"
 
 menu_intact() {
@@ -66,4 +67,16 @@ e2e_wait_until e2e_menu_bar_on "EXIT from program"
 e2e_send Enter
 e2e_wait_for "(Y/N)?"
 e2e_exit_with_yes
+e2e_stop
+
+# "Go to DOS" with a $SHELL that does not exist: the error line, no run, the menu again.
+dir=$(e2e_tmpdir)
+E2E_ENV="SHELL=/no/such/shell" e2e_start_on_logbook "$dir"
+e2e_send Right
+open_shell_choice "Go to DOS"
+e2e_send Enter
+e2e_wait_for "ERROR: /no/such/shell not found!"
+e2e_wait_for " HIT ANY KEY"
+e2e_send x
+menu_intact
 echo "PASS: shell command"

@@ -10,7 +10,9 @@
 
 #include "LogstoreTestSupport.h"
 #include "logging/Bands.h"
+#include "logstore/OpenSteps.h"
 #include "platform/Errors.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -92,6 +94,62 @@ TEST_F(LogStoreTest, AppendRefusesBeyondTheSixteenBitCount) {
   EXPECT_EQ(platform::FileLength(kLogChannel), 0);
 }
 
+// A file of 32,767 records is refused at load, so the QSO that would make one is refused
+// with nothing written, and the logbook of 32,766 QSOs still loads.
+TEST_F(LogStoreTest, AppendRefusesTheQsoThatWouldMakeTheLogbookUnloadable) {
+  const std::string rec = EncodeRecord(Qso("W1AW"));
+  std::string bytes;
+  for (int i = 0; i < 32765; ++i) bytes += rec;
+  TempDir::Write("TEST.LOG", bytes);
+  OpenLogFiles();
+  RebuildIndex(false);
+  ASSERT_EQ(Log().count, 32765);
+  Log().buffers[kEntryBuffer] = Qso("K32766");
+  AppendQso('A', "CW");
+  EXPECT_EQ(Log().count, 32766);
+  Log().buffers[kEntryBuffer] = Qso("K32767");
+  try {
+    AppendQso('A', "CW");
+    ADD_FAILURE() << "the QSO was taken";
+  } catch (const platform::ProgramError& e) {
+    EXPECT_EQ(e.number, platform::kErrLogFull);
+  }
+  EXPECT_EQ(Log().count, 32766);
+  EXPECT_EQ(std::filesystem::file_size("TEST.LOG"), 32766u * 166);
+  EXPECT_TRUE(LogFitsInMemory(32766 * 166));
+}
+
+// A count ahead of the file (a file cut short behind the program's back) would put the QSO
+// behind a gap of zero bytes: it is refused and the file stays as it is.
+TEST_F(LogStoreTest, AppendNeverWritesBehindAGap) {
+  WriteLog("TEST.LOG", {Qso("K1A")});
+  OpenLogFiles();
+  RebuildIndex(false);
+  Log().count = 3;
+  Log().index.resize(4);
+  Log().buffers[kEntryBuffer] = Qso("G3XYZ");
+  EXPECT_THROW(AppendQso('E', "CW"), platform::ProgramError);
+  EXPECT_EQ(Callsigns("TEST.LOG"), std::vector<std::string>{"K1A"});
+}
+
+// Past a file-size limit (a full disk for the test) 166 bytes do not fit: the file keeps
+// its length, the count stays, and once there is room the QSO becomes the next record.
+TEST_F(LogStoreTest, AppendRefusedPartWayLeavesTheFileAsItWas) {
+  WriteLog("TEST.LOG", {Qso("K1A")});
+  const std::string before = FileBytes("TEST.LOG");
+  OpenLogFiles();
+  RebuildIndex(false);
+  Log().buffers[kEntryBuffer] = Qso("G3XYZ");
+  {
+    FileSizeLimit limit(166 + 112);
+    EXPECT_THROW(AppendQso('E', "CW"), platform::ProgramError);
+  }
+  EXPECT_EQ(FileBytes("TEST.LOG"), before);
+  EXPECT_EQ(Log().count, 1);
+  AppendQso('E', "CW");
+  EXPECT_EQ(Callsigns("TEST.LOG"), (std::vector<std::string>{"K1A", "G3XYZ"}));
+}
+
 TEST_F(LogStoreTest, RefusedAppendLeavesCountAndIndexAsTheyWere) {
   WriteLog("TEST.LOG", {Qso("K1A")});
   OpenLogFiles();
@@ -112,7 +170,7 @@ TEST_F(LogStoreTest, HighestNotepadIsTheTrueHighestAndAtLeastOne) {
       {{0, 0}, 1},
       {{0, 3, 2}, 3},
       {{9, 0}, 9},              // higher than the count: still the one in use
-      {{0, 0, 70000}, 32767},   // past the 16-bit range: kept at the top
+      {{0, 0, 70000}, 70000},   // past the 16-bit range: the 4-byte field's value
   };
   for (const Case& c : cases) {
     std::vector<LogRecord> recs;
@@ -223,6 +281,23 @@ TEST_F(LogStoreTest, CompactionDropsMarkedRecordsKeepsLengthAndBlanksTheTail) {
     EXPECT_TRUE(platform::FileIsOpen(kLogChannel));
     CloseLogFiles();
   }
+}
+
+// The deleted records are never read: with the last entry among them, the freed slots are
+// built from the last record kept.
+TEST_F(LogStoreTest, CompactionFillsTheFreedSlotsFromTheLastRecordKept) {
+  std::vector<LogRecord> recs = {Qso("A1", 2), Qso("B2", 3), Qso("C3", 4), Qso("D4", 5)};
+  WriteLog("TEST.LOG", recs);
+  OpenLogFiles();
+  RebuildIndex(false);
+  Log().index[2].editMark = '*';
+  Log().index[4].editMark = '*';
+  CompactLog();
+  LogRecord slot = recs[2];              // C3, the last one kept
+  slot.callsign = std::string(12, ' ');
+  slot.notepad = 0;
+  EXPECT_EQ(FileBytes("TEST.LOG"),
+            EncodeRecord(recs[0]) + EncodeRecord(recs[2]) + EncodeRecord(slot) + EncodeRecord(slot));
 }
 
 TEST_F(LogStoreTest, CompactionThroughTheSortIndexDropsTheRightRecord) {

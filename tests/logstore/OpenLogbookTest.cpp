@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The logbook prompt driven by scripted keys: creating, loading, refusing, Esc, the
 // function keys, the memory boundary, the serial-number question and the logbook frame.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "LogstoreTestSupport.h"
 #include "logging/Bands.h"
 #include "logging/Clock.h"
 #include "logstore/LogbookFrame.h"
 #include "logstore/OpenLogbook.h"
 #include "logstore/OpenSteps.h"
+#include "platform/Errors.h"
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
 #include "screen/Attributes.h"
@@ -126,6 +132,47 @@ TEST_F(OpenLogbookTest, MissingDirectoryIsOfferedThenTheFile) {
   EXPECT_TRUE(std::filesystem::is_directory("NEWDIR"));
   EXPECT_TRUE(std::filesystem::exists("NEWDIR/LOG1.LOG"));
   EXPECT_EQ(Log().lastLoadedName, "NEWDIR/LOG1");
+}
+
+TEST_F(OpenLogbookTest, NestedDirectoryIsMadeWithItsParents) {
+  hl::PushText("TOP/MID/LOG1");
+  hl::PushEnter();
+  hl::PushText("Y");
+  hl::PushWaitMs(300);
+  hl::PushEnter();
+  hl::PushText("Y");
+  EXPECT_EQ(OpenOrLoad(false), 0);
+  EXPECT_TRUE(std::filesystem::exists("TOP/MID/LOG1.LOG"));
+  EXPECT_EQ(Log().lastLoadedName, "TOP/MID/LOG1");
+}
+
+TEST_F(OpenLogbookTest, DirectoryThatCannotBeMadeSaysWhy) {
+  TempDir::Write("PLAIN", "a file where a directory should be");
+  hl::PushText("PLAIN/SUB/LOG1");
+  hl::PushEnter();
+  hl::PushText("Y");
+  EXPECT_THROW(OpenOrLoad(false), hl::ScriptExhausted);
+  EXPECT_TRUE(RowHas(13, "Directory NOT created: Error Code 76"));
+  EXPECT_EQ(hl::Tones().back().hertz, 750);
+}
+
+// A name whose file part is empty is refused as a blank one: no hidden ".LOG" or ".NOT".
+TEST_F(OpenLogbookTest, NameEndingInASeparatorOpensNothing) {
+  std::filesystem::create_directory("NEWDIR");
+  for (bool given : {false, true}) {
+    SCOPED_TRACE(given ? "on the command line" : "typed");
+    hl::Reset();
+    Program().logbookName = "NEWDIR/";
+    if (!given) {
+      hl::PushText("NEWDIR/");
+      hl::PushEnter();
+      hl::PushText("Y");
+    }
+    EXPECT_THROW(OpenOrLoad(given), hl::ScriptExhausted);
+    EXPECT_FALSE(RowHas(13, "Create NEW"));
+    EXPECT_TRUE(std::filesystem::is_empty("NEWDIR"));
+    EXPECT_TRUE(Log().lastLoadedName.empty());
+  }
 }
 
 TEST_F(OpenLogbookTest, DeclinedQuestionsReturnToThePromptWithTheName) {
@@ -320,6 +367,89 @@ TEST_F(OpenLogbookTest, F3ChoosesALogbookFromTheList) {
   EXPECT_EQ(OpenOrLoad(false), 2);
   EXPECT_EQ(Log().lastLoadedName, "ALPHA");
   EXPECT_FALSE(Program().nameGiven);
+}
+
+// A logbook another program holds is refused in the prompt's own style, with the holder's
+// process id, and nothing is written into its files.
+TEST_F(OpenLogbookTest, HeldLogbookIsRefusedWithTheHoldersProcessId) {
+  WriteLog("HELD.LOG", Qsos({"K1A", "K1B"}));
+  const std::string before = FileBytes("HELD.LOG");
+  int holder = open("HELD.LOG", O_RDONLY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  Program().logbookName = "HELD";
+  EXPECT_THROW(OpenOrLoad(true), hl::ScriptExhausted);
+  const std::string refusal = "File HELD.LOG in use by process " + std::to_string(getpid());
+  EXPECT_EQ(hl::Text(13, 28, static_cast<int>(refusal.size()) + 1), refusal + " ");
+  EXPECT_EQ(hl::Tones().back().hertz, 750);
+  EXPECT_TRUE(Log().lastLoadedName.empty());
+  EXPECT_EQ(FileBytes("HELD.LOG"), before);
+  EXPECT_FALSE(std::filesystem::exists("HELD.NOT"));
+  EXPECT_TRUE(RowHas(14, "Enter logbook name: "));
+
+  close(holder);                 // the other program has ended
+  hl::Reset();
+  Program().logbookName = "HELD";
+  EXPECT_EQ(OpenOrLoad(true), 2);
+  holder = open("HELD.LOG", O_RDONLY);
+  EXPECT_NE(flock(holder, LOCK_EX | LOCK_NB), 0) << "now this program holds it";
+  close(holder);
+  platform::UnlockWriting();
+}
+
+// The file selector may change the directory; the loaded logbook stays the file it was
+// loaded from, and the next QSO goes there.
+TEST_F(OpenLogbookTest, LoadedLogbookStaysBoundToItsDirectory) {
+  WriteLog("BOUND.LOG", Qsos({"K1A"}));
+  std::filesystem::create_directory("ELSEWHERE");
+  Program().logbookName = "BOUND";
+  ASSERT_EQ(OpenOrLoad(true), 1);
+  ASSERT_TRUE(platform::ChangeDirectory("ELSEWHERE"));
+  platform::FileCloseAll();
+  OpenLogFiles();                // as each pass of the main menu does
+  Log().buffers[kEntryBuffer] = Qso("G3XYZ");
+  AppendQso('E', "CW");
+  ASSERT_TRUE(platform::ChangeDirectory(".."));
+  EXPECT_EQ(Callsigns("BOUND.LOG"), (std::vector<std::string>{"K1A", "G3XYZ"}));
+  EXPECT_TRUE(std::filesystem::is_empty("ELSEWHERE"));
+  platform::UnlockWriting();
+}
+
+// Temporaries of the program's own rewrites, left by a kill, go when the logbook is opened.
+TEST_F(OpenLogbookTest, StaleRewriteTemporariesGoWhenTheLogbookIsOpened) {
+  WriteLog("TEMPS.LOG", Qsos({"K1A"}));
+  for (const char* name : {".TEMPS.LOG.x1Y2z3", ".TEMPS.BAK.AbCdEf", ".OTHER.LOG.x1Y2z3", "NOTES.TXT"})
+    TempDir::Write(name, std::string(166, 'x'));
+  Program().logbookName = "TEMPS";
+  ASSERT_EQ(OpenOrLoad(true), 1);
+  EXPECT_FALSE(std::filesystem::exists(".TEMPS.LOG.x1Y2z3"));
+  EXPECT_FALSE(std::filesystem::exists(".TEMPS.BAK.AbCdEf"));
+  EXPECT_TRUE(std::filesystem::exists(".OTHER.LOG.x1Y2z3"));
+  EXPECT_TRUE(std::filesystem::exists("NOTES.TXT"));
+  platform::UnlockWriting();
+}
+
+// A directory that may not be written: the logbook is opened without its notepad file, and
+// one whose file may only be read is loaded with saving refused and said so.
+TEST_F(OpenLogbookTest, ReadOnlyLogbookLoadsWithSavingRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only files and directories";
+  WriteLog("RO.LOG", Qsos({"K1A"}));
+  const std::string before = FileBytes("RO.LOG");
+  chmod("RO.LOG", 0444);
+  chmod(".", 0555);
+  Program().logbookName = "RO";
+  EXPECT_EQ(OpenOrLoad(true), 1);
+  EXPECT_EQ(Program().pendingMessage, "READ-ONLY: saving refused");
+  Log().buffers[kEntryBuffer] = Qso("G3XYZ");
+  try {
+    AppendQso('E', "CW");
+    ADD_FAILURE() << "saved";
+  } catch (const platform::ProgramError& e) {
+    EXPECT_EQ(e.number, platform::kErrPermissionDenied);
+  }
+  chmod(".", 0755);
+  EXPECT_EQ(FileBytes("RO.LOG"), before);
+  EXPECT_FALSE(std::filesystem::exists("RO.NOT"));
+  platform::UnlockWriting();
 }
 
 TEST_F(OpenLogbookTest, F2WithALoadedLogbookReturnsWithoutLoading) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -92,6 +93,40 @@ TEST_F(ChannelsTest, ReopeningAChannelClosesTheFileThatWasOpen) {
   EXPECT_FALSE(FileIsOpen(5));
   EXPECT_EQ(TempDir::Read("FIRST.TXT"), "");
   EXPECT_EQ(TempDir::Read("SECOND.TXT"), "x");
+}
+
+// A write the disk refuses part-way (here past a file-size limit of 300 bytes, so 134 of
+// the 166 bytes of record 2 would fit) leaves the file exactly as it was, and the next
+// write, once there is room, lands where the refused one should have.
+TEST_F(ChannelsTest, RefusedWriteLeavesTheFileAsItWas) {
+  const std::string first(166, 'A');
+  struct Case { const char* name; FileMode mode; int32_t record; };
+  const Case cases[] = {
+      {"a record after the last", FileMode::Random, 2},
+      {"a record behind a hole", FileMode::Random, 3},
+      {"text appended", FileMode::Append, 0},
+  };
+  for (const Case& c : cases) {
+    TempDir::Write("CUT.LOG", first);
+    FileOpen(1, "CUT.LOG", c.mode, 166);
+    int number = 0;
+    {
+      FileSizeLimit limit(300);
+      try {
+        if (c.record > 0) FilePutRecord(1, c.record, std::string(166, 'B'));
+        else FileWrite(1, std::string(166, 'B'));
+      } catch (const ProgramError& e) {
+        number = e.number;
+      }
+    }
+    EXPECT_EQ(number, kErrDiskFull) << c.name;
+    EXPECT_EQ(FileLength(1), 166) << c.name;
+    EXPECT_EQ(TempDir::Read("CUT.LOG"), first) << c.name;
+    if (c.record > 0) FilePutRecord(1, 2, std::string(166, 'C'));
+    else FileWrite(1, std::string(166, 'C'));
+    FileClose(1);
+    EXPECT_EQ(TempDir::Read("CUT.LOG"), first + std::string(166, 'C')) << c.name;
+  }
 }
 
 TEST_F(ChannelsTest, ErrorsCarryDosNumbers) {

@@ -91,6 +91,25 @@ TEST_F(FilesTest, DirectoriesAreMadeAndEntered) {
   EXPECT_EQ(CurrentDirectory(), dir_.Path() + "/Logs/Old");
 }
 
+TEST_F(FilesTest, DirectoriesAreMadeWithTheirParents) {
+  EXPECT_EQ(MakeDirectories("A\\B/C"), 0);
+  EXPECT_EQ(PathKindOf("A/B/C"), PathKind::Directory);
+  EXPECT_EQ(MakeDirectories("a\\b\\c"), 0) << "existing directories, found in any case";
+  EXPECT_EQ(MakeDirectories("Logs/MYLOG.LOG/SUB"), kErrPathNotFound) << "a file in the way";
+}
+
+TEST_F(FilesTest, OnlyTheRewriteTemporariesOfTheFileAreRemoved) {
+  const std::vector<std::string> stale = {".MYLOG.LOG.a1B2c3", ".mylog.log.ZZZZZZ"};
+  const std::vector<std::string> kept = {".MYLOG.LOG.a1B2c", ".MYLOG.LOG.a1B2c34", ".MYLOG.LOG.a1-2c3",
+                                         ".MYLOG.BAK.a1B2c3", ".OTHER.LOG.a1B2c3", "MYLOG.LOG.a1B2c3"};
+  for (const std::string& name : stale) TempDir::Write("Logs/" + name, "x");
+  for (const std::string& name : kept) TempDir::Write("Logs/" + name, "x");
+  RemoveRewriteTemporaries("LOGS\\MYLOG.LOG");
+  for (const std::string& name : stale) EXPECT_EQ(PathKindOf("Logs/" + name), PathKind::Missing) << name;
+  for (const std::string& name : kept) EXPECT_EQ(PathKindOf("Logs/" + name), PathKind::File) << name;
+  EXPECT_EQ(TempDir::Read("Logs/MYLOG.LOG"), "x");
+}
+
 TEST_F(FilesTest, ReplaceFileAtomicallyPutsTheNewContentInPlace) {
   TempDir::Write("LOG-WBL.CFG", "old contents that are longer");
   chmod("LOG-WBL.CFG", 0640);

@@ -196,6 +196,24 @@ TEST_F(HeadlessTest, PrinterVariableSendsToAFileOrACommand) {
   EXPECT_TRUE(hl::PrinterOutput().empty());
 }
 
+TEST_F(HeadlessTest, PrinterCommandThatFailsOrDiesIsAFault) {
+  struct Case { const char* command; bool ok; };
+  const Case cases[] = {
+      {"|cat >/dev/null", true},
+      {"|false", false},                      // ends with a failure status
+      {"|exit 3", false},
+      {"|kill -9 $$", false},                 // dies by a signal
+      {"|/nonexistent-printer-command", false},
+  };
+  for (const Case& c : cases) {
+    setenv("LOGWBL_PRINTER", c.command, 1);
+    ASSERT_TRUE(PrinterOpen()) << c.command;
+    PrinterWrite("line\r\n");
+    EXPECT_EQ(PrinterClose(), c.ok) << c.command;
+  }
+  unsetenv("LOGWBL_PRINTER");
+}
+
 TEST_F(HeadlessTest, ShellCommandsAreRecorded) {
   hl::SetShellStatus(3);
   EXPECT_EQ(RunShellCommand("dupe-wbl"), 3);

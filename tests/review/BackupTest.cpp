@@ -5,8 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 #include "ReviewTestSupport.h"
 #include "review/Backup.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -48,6 +54,50 @@ TEST_F(BackupTest, RefusedBackupIsReportedAndTheLogbookStillReads) {
   EXPECT_TRUE(BackupLog(25, 34));
   EXPECT_TRUE(ReadRecord(3));
   EXPECT_EQ(RightTrim(Log().buffers[kWorkBuffer].callsign), "K3AB");
+}
+
+// On a full disk (a file-size limit for the test) the new backup cannot be written whole:
+// the failure is reported and shown, and the old backup stays as it was.
+TEST_F(BackupTest, BackupThatDoesNotFitKeepsTheOldOne) {
+  WriteLog(Calls(40));                    // 6,640 bytes
+  TempDir::Write("TEST.BAK", std::string(1100, 'o'));
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_TRUE(BackupLog(25, 34));
+  }
+  EXPECT_EQ(FileBytes("TEST.BAK"), std::string(1100, 'o'));
+  EXPECT_EQ(platform::headless::Text(25, 34, 15), " Backup FAILED ");
+  EXPECT_EQ(fs::file_size("TEST.LOG"), 40u * 166);
+  EXPECT_FALSE(ReadRecord(41));
+  EXPECT_TRUE(ReadRecord(40));
+}
+
+// Killed at any moment of the copy, the backup is the old one or the new one, never a part.
+TEST_F(BackupTest, KilledBackupLeavesTheOldOrTheNewBackup) {
+  std::string oldBackup;
+  for (int i = 0; i < 3000; ++i) oldBackup += std::string(166, static_cast<char>('a' + i % 26));
+  TempDir::Write("TEST.BAK", oldBackup);
+  WriteLog(Calls(6000));
+  const std::string newBackup = FileBytes("TEST.LOG");
+  ASSERT_NE(newBackup, oldBackup);
+  constexpr int kKills = 24;
+  int olds = 0, news = 0;   // both are fine; anything else is a cut backup
+  for (int i = 0; i < kKills; ++i) {
+    TempDir::Write("TEST.BAK", oldBackup);
+    pid_t child = fork();
+    if (child == 0) {
+      BackupLog(25, 34);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(i * 500));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string bytes = FileBytes("TEST.BAK");
+    if (bytes == oldBackup) ++olds;
+    else if (bytes == newBackup) ++news;
+    else ADD_FAILURE() << "a cut backup of " << bytes.size() << " bytes after " << i * 500 << " us";
+  }
 }
 
 TEST_F(BackupTest, CopyIsExactAcrossBufferBoundaries) {

@@ -281,6 +281,12 @@ TEST_F(EditScreenTest, EntryNumberPromptTakesTheRoundedValueWithinTheLog) {
       {"0", "EDIT Entry # 1"},
       {"-5", "EDIT Entry # 1"},
       {"99999", "EDIT Entry # 5"},
+      // The program's numeric value of a text: the leading decimal number, halves to even.
+      {"2.5", "EDIT Entry # 2"},
+      {"3.5", "EDIT Entry # 4"},
+      {"0x1A", "EDIT Entry # 1"},
+      {"3abc", "EDIT Entry # 3"},
+      {"4e-1", "EDIT Entry # 1"},
   };
   for (const Case& c : cases) {
     SetUp();

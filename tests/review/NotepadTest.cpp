@@ -66,6 +66,21 @@ TEST_F(NotepadTest, NewNoteNeverLandsOnARecordAQsoStillUses) {
   EXPECT_EQ(NoteRecord(6), Note("NEW"));
 }
 
+// The 4-byte field holds numbers above 32,767: a new note still gets one no QSO uses.
+TEST_F(NotepadTest, NewNoteAfterANumberBeyondSixteenBits) {
+  auto records = Calls(2);
+  records[1].notepad = 40000;
+  WriteLog(records);
+  int32_t number = 0;
+  platform::headless::PushWaitMs(300);
+  platform::headless::PushText("NEW");
+  F1();
+  NotepadWindow(true, number, 2);
+  EXPECT_EQ(number, 40001);
+  EXPECT_EQ(Log().highestNotepad, 40001);
+  EXPECT_EQ(NoteRecord(40001), Note("NEW"));
+}
+
 TEST_F(NotepadTest, DamagedNotepadNumberNeverWritesFarPastTheFile) {
   WriteNotes(std::string(kNoteLength, ' ') + Note("OLD"));
   WriteLog(Calls(1));

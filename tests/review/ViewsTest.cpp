@@ -211,3 +211,63 @@ TEST_F(ViewsTest, WorkedBeforeWalksEarlierQsosNewestFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Control bytes stored in the fields of QSO 1 (and in its notepad) stand as glyphs in their
+// columns; the layout around them and the next entries stay where they belong.
+class ControlBytesViewTest : public ReviewTest {
+ protected:
+  void WriteLogWithControlBytes() {
+    auto records = Calls(3);
+    records[0].callsign = FitField("K1\rAB", 12);
+    records[0].city = FitField("NEW\nYORK", 15);
+    records[0].info = FitField("TAB\tBEL\x07" "BS\x08" "ESC\x1B[2J", 36);
+    records[0].notepad = 2;
+    std::string note = std::string(480, ' ');
+    note.replace(0, 12, "ONE\r\nTWO\x0C" "END");
+    std::ofstream("TEST.NOT", std::ios::binary) << std::string(480, ' ') << note;
+    WriteLog(records);
+  }
+};
+
+TEST_F(ControlBytesViewTest, DetailViewShowsThemAsGlyphsInTheirColumns) {
+  WriteLogWithControlBytes();
+  LaterEsc();
+  DetailView();
+  // Line 1 of the detailed layout: 5 blanks, CALLSIGN (12), CITY (15), a blank, the date,
+  // 2 blanks, the start time, 5 blanks, REPORT SENT (11), QSL STATUS, 12 blanks.
+  EXPECT_EQ(Row(5), "     K1\rAB       NEW\nYORK        12-20-92  14:01:00     599        S" +
+                        std::string(12, ' '));
+  // Line 3: the position (5), custom (11), a blank, COUNTRY (20), 6 blanks, INFO (36), "*".
+  EXPECT_EQ(Row(7), "1" + std::string(4 + 11 + 1, ' ') + "USA" + std::string(17 + 6, ' ') +
+                        "TAB\tBEL\x07" "BS\x08" "ESC\x1B[2J" + std::string(18, ' ') + "*");
+  EXPECT_EQ(Row(8).substr(0, 12), "ONE\r\nTWO\x0C" "END");
+  EXPECT_EQ(Row(14), std::string(80, '\xC4'));
+  EXPECT_EQ(DetailCall(15), "K2AB");
+  EXPECT_EQ(DetailCall(19), "K3AB");
+}
+
+TEST_F(ControlBytesViewTest, QuickViewKeepsOneLinePerEntry) {
+  WriteLogWithControlBytes();
+  LaterEsc();
+  QuickView();
+  // Columns 16-26 the callsign (11), 49-69 the place text "NEW\nYORK, PA USA" (21).
+  EXPECT_EQ(QuickCall(2), "K1\rAB");
+  EXPECT_EQ(platform::headless::Text(2, 49, 21), "NEW\nYORK, PA USA     ");
+  EXPECT_EQ(QuickCall(3), "K2AB");
+  EXPECT_EQ(QuickCall(4), "K3AB");
+}
+
+TEST_F(ControlBytesViewTest, WorkedBeforeHistoryShowsThemAsGlyphs) {
+  WriteLogWithControlBytes();
+  Program().screen = CurrentScreen::Logging;
+  Log().buffers[kEntryBuffer].callsign = FitField("K1\rAB", 12);
+  LaterEsc();
+  WorkedBeforeView();
+  EXPECT_EQ(Row(20).substr(0, 10), "NO.  CALL/");
+  EXPECT_EQ(Row(22).substr(0, 32), "     K1\rAB       NEW\nYORK       ");
+  EXPECT_EQ(platform::headless::Text(24, 1, 1), "1");
+}
+
+}  // namespace

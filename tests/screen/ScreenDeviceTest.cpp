@@ -49,3 +49,24 @@ TEST_F(ScreenDeviceTest, ScrollsTheScreenAtRow25) {
 }
 
 }  // namespace
+
+namespace {
+
+// Data written to the screen device: every byte is one cell, whatever it is.
+TEST_F(ScreenDeviceTest, DataBytesAreGlyphsNotControls) {
+  ScreenDeviceLocate(3, 1);
+  const std::string data = "A\rB\nC\x07\x08\t\x1B[2J\x0C\x1A\x00Z";
+  ScreenDeviceWrite(std::string(data.data(), 15));
+  EXPECT_EQ(hl::Text(3, 1, 15), std::string(data.data(), 15));
+  EXPECT_EQ(platform::Video().cursorRow, 3);
+  EXPECT_EQ(platform::Video().cursorCol, 16);
+  EXPECT_EQ(hl::RowText(4), std::string(80, ' '));
+
+  // It wraps and scrolls as the teletype writer does.
+  ScreenDeviceLocate(25, 79);
+  ScreenDeviceWrite("\r\n\r");
+  EXPECT_EQ(hl::Text(24, 79, 2), "\r\n");
+  EXPECT_EQ(hl::Text(25, 1, 1), "\r");
+}
+
+}  // namespace

@@ -228,7 +228,7 @@ TEST_F(ConfigFileTest, ArbitraryBytesNeverBreakTheReader) {
 
 TEST_F(ConfigFileTest, AnyTypedTextsSurviveTheRoundTrip) {
   // Whatever is typed, the file reads back as seventeen values, equal to what was written
-  // with commas and control characters as blanks.
+  // with commas and control characters as blanks, cut to the length the setup screen takes.
   std::mt19937 random(2078);
   const std::string alphabet = "AZ09 ,.-%\r\n\t\x1A\x80";
   auto typed = [&] {
@@ -237,11 +237,13 @@ TEST_F(ConfigFileTest, AnyTypedTextsSurviveTheRoundTrip) {
     for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
     return text;
   };
-  auto expected = [](const std::string& text) {
+  auto expected = [](const std::string& text, size_t longest) {
     std::string out;
     for (unsigned char ch : text) out += (ch == ',' || ch < 0x20) ? ' ' : static_cast<char>(ch);
     const size_t first = out.find_first_not_of(' ');
-    return first == std::string::npos ? "" : out.substr(first, out.find_last_not_of(' ') - first + 1);
+    out = first == std::string::npos ? "" : out.substr(first, out.find_last_not_of(' ') - first + 1);
+    out = out.substr(0, longest);
+    return out.substr(0, out.find_last_not_of(' ') + 1);
   };
   for (int round = 0; round < 500; ++round) {
     Config written;
@@ -257,14 +259,46 @@ TEST_F(ConfigFileTest, AnyTypedTextsSurviveTheRoundTrip) {
     written.graphicsPrinter = random() % 2 == 0;
     Config read;
     ASSERT_TRUE(ReadConfigText(ConfigFileBytes(written), read)) << ConfigFileBytes(written);
-    EXPECT_EQ(read.callsign, expected(written.callsign));
-    EXPECT_EQ(read.radioPortText, expected(written.radioPortText));
-    EXPECT_EQ(read.tncBaudText, expected(written.tncBaudText));
-    EXPECT_EQ(read.shellProgram2, expected(written.shellProgram2));
-    EXPECT_EQ(read.stopBitsText, expected(written.stopBitsText));
+    // Callsign 12; radio port 4 (row 10, column 56, before "    [Enter 0 if none]"); baud 5
+    // (12, 15, before "Parity" at 21); stop bits 3; second program 44 (17, 36 to 79).
+    EXPECT_EQ(read.callsign, expected(written.callsign, 12));
+    EXPECT_EQ(read.radioPortText, expected(written.radioPortText, 4));
+    EXPECT_EQ(read.tncBaudText, expected(written.tncBaudText, 5));
+    EXPECT_EQ(read.shellProgram2, expected(written.shellProgram2, 44));
+    EXPECT_EQ(read.stopBitsText, expected(written.stopBitsText, 3));
     EXPECT_EQ(read.screenColour, written.screenColour);
     EXPECT_EQ(read.printColour, written.printColour);
     EXPECT_EQ(read.graphicsPrinter, written.graphicsPrinter);
+  }
+}
+
+// The file's line 1 with a callsign of 25 and line 6 with a second program of 79 characters;
+// line 4 with the given hours.
+std::string FileWithLongValues(const std::string& hours) {
+  return "W1ABCDEFGHIJKLMNOPQRSTUVW,SAMPLE\r\n0,0           ,1200\r\n 0 , 7 \r\n"
+         "mm-dd-yy," + hours + "\r\n37.7,-98.5\r\nRIG-WBL," + std::string(79, 'X') +
+         ",-1 \r\nN,8,1\r\n";
+}
+
+TEST_F(ConfigFileTest, LongValuesAreCutToWhatTheScreensHold) {
+  Config read;
+  ASSERT_TRUE(ReadConfigText(FileWithLongValues("0"), read));
+  EXPECT_EQ(read.callsign, "W1ABCDEFGHIJ");               // a log record's CALLSIGN: 12
+  EXPECT_EQ(read.shellProgram2, std::string(44, 'X'));   // row 17, columns 36 to 79
+  EXPECT_EQ(read.logbookName, "SAMPLE");
+}
+
+TEST_F(ConfigFileTest, HoursBeyondADayAreReadAsADay) {
+  struct HoursCase {
+    const char* inFile;
+    const char* read;
+  } cases[] = {{"1000000", "24"}, {"1e308", "24"}, {"-500", "-24"},  {"24.5", "24"},
+               {"24", "24"},      {"-10.5", "-10.5"}, {"5.75", "5.75"}, {"EST", "EST"}};
+  for (const HoursCase& c : cases) {
+    SCOPED_TRACE(c.inFile);
+    Config read;
+    ASSERT_TRUE(ReadConfigText(FileWithLongValues(c.inFile), read));
+    EXPECT_EQ(read.utcHoursText, c.read);
   }
 }
 

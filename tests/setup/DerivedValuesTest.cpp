@@ -76,7 +76,9 @@ TEST_F(DerivedValuesTest, LineSettingsAndParityCodes) {
 TEST_F(DerivedValuesTest, UtcOffsetInDays) {
   struct Case { const char* hours; double days; };
   const Case cases[] = {{"0", 0}, {"6", 0.25}, {"-5", -5.0 / 24}, {"5.5", 5.5 / 24},
-                        {"-3.75", -3.75 / 24}, {"EST", 0}};
+                        {"-3.75", -3.75 / 24}, {"EST", 0},
+                        // At most 24 hours either way: one day.
+                        {"24", 1}, {"1000000", 1}, {"1e308", 1}, {"-30", -1}};
   for (const Case& c : cases) {
     Cfg().utcHoursText = c.hours;
     ComputeDerivedValues();

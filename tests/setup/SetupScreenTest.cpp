@@ -3,6 +3,7 @@
 // configuration, and what Esc writes to LOG-WBL.CFG.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include "core/ProgramState.h"
 #include "logging/Clock.h"
@@ -137,6 +138,57 @@ TEST_F(SetupScreenTest, TypedValuesAreStoredUpperCaseWhereAsked) {
   EXPECT_TRUE(Cfg().radioPresent);
 }
 
+// A callsign of 25 typed into its field: the field takes 12 (a log record's CALLSIGN), the
+// rest shows the field-full mark, and nothing reaches past column 27.
+TEST_F(SetupScreenTest, FieldsTakeNoMoreThanTheirPlace) {
+  hl::PushText("w1abcdefghijklmnopqrstuvw");
+  hl::PushEnter();
+  hl::PushEsc();
+  ASSERT_TRUE(RunScreen());
+  EXPECT_EQ(Cfg().callsign, "W1ABCDEFGHIJ");
+  EXPECT_EQ(FileLine(1), "W1ABCDEFGHIJ,SAMPLE");
+  EXPECT_EQ(hl::Text(4, 15, 12), "W1ABCDEFGHIJ");
+  EXPECT_EQ(hl::Text(4, 27, 1), "\x11");   // the field-full mark, right after the field
+  EXPECT_EQ(hl::Text(4, 28, 52), std::string(52, ' '));
+}
+
+// In insert mode the text may grow past the field while it is typed: it is cut when the
+// field is left, and the screen it ran over is drawn again.
+TEST_F(SetupScreenTest, InsertModeCannotMakeAValueLonger) {
+  hl::PushExtended(kScanDown);    // latitude
+  hl::PushExtended(kScanDown);    // longitude
+  hl::PushExtended(kScanDown);    // logbook name
+  hl::PushExtended(kScanDown);    // radio port
+  hl::PushExtended(0x52);         // Ins
+  hl::PushText("1234567");        // before the "0"
+  hl::PushEnter();
+  hl::PushEsc();
+  ASSERT_TRUE(RunScreen());
+  EXPECT_EQ(Cfg().radioPortText, "1234");   // column 56 to 59, before "    [Enter 0 if none]"
+  EXPECT_EQ(hl::Text(10, 4, 77), "Radio Interface Connected to Computer Serial Port -\x10" +
+                                     std::string("1234    [Enter 0 if none]"));
+}
+
+TEST_F(SetupScreenTest, HoursBeyondADayAreSetToADay) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"1000000", "24"}, {"-99", "-24"}, {"-10.5", "-10.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetUp();
+    for (int field = 1; field < 11; ++field) hl::PushExtended(kScanDown);
+    hl::PushText(c.typed);
+    hl::PushEnter();
+    hl::PushEsc();
+    ASSERT_TRUE(RunScreen());
+    EXPECT_EQ(Cfg().utcHoursText, c.stored);
+    EXPECT_EQ(FileLine(4), std::string("mm-dd-yy,") + c.stored);
+    EXPECT_EQ(RightTrim(hl::Text(14, 41, 10)), c.stored);
+    EXPECT_LE(std::abs(Cfg().utcOffsetDays), 1.0);
+  }
+}
+
 TEST_F(SetupScreenTest, PgDnAndPgUpStepTheColoursAndRedraw) {
   hl::PushExtended(kScanPgDn);    // screen colour 0 -> 1
   EXPECT_FALSE(RunScreen());
@@ -235,6 +287,22 @@ TEST_F(SetupScreenTest, AFailedSaveShowsTheScreenAgain) {
   EXPECT_EQ(hl::Text(1, 1, 28), " LOG-WBL Configuration Setup");
   EXPECT_EQ(hl::Text(4, 4, 16), "Callsign -\x10W9XYZ");
   EXPECT_EQ(Editor().FieldNo, 1);
+}
+
+// A file that cannot be written does not hold the operator on the screen: the failure is
+// shown, and the second Esc leaves with the values kept in memory.
+TEST_F(SetupScreenTest, SecondEscAfterAFailedSaveLeavesWithTheValuesInMemory) {
+  std::filesystem::create_directory(kConfigFileName);
+  hl::PushText("W9XYZ");
+  hl::PushEsc();
+  hl::PushWaitMs(300);
+  hl::PushEsc();
+  EXPECT_TRUE(RunScreen());
+  EXPECT_EQ(RightTrim(Cfg().callsign), "W9XYZ");
+  EXPECT_TRUE(std::filesystem::is_directory(kConfigFileName));
+  const std::string shown = "LOG-WBL.CFG NOT saved: Error Code 75 - <Esc> again to leave";
+  EXPECT_EQ(hl::Text(24, 3, static_cast<int>(shown.size())), shown);
+  EXPECT_EQ(hl::Tones().back().hertz, 750);
 }
 
 // Types a new "Logbook Name used most often" (field 4) and saves.

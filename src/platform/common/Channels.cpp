@@ -19,6 +19,7 @@ struct Channel {
   std::string readBuffer;   // Input: bytes read ahead
   size_t readPos = 0;
   bool atEnd = false;       // Input: end of file or Ctrl-Z reached
+  bool readOnly = false;    // Random: opened for reading only, writes are refused
 };
 
 constexpr char kCtrlZ = 0x1A;
@@ -38,17 +39,34 @@ Channel& OpenChannel(int channel) {
   throw ProgramError(ErrorNumberFromErrno(err), ch.path + ": " + std::to_string(err));
 }
 
+off_t CurrentLength(const Channel& ch) {
+  struct stat st;
+  return fstat(ch.fd, &st) == 0 ? st.st_size : -1;
+}
+
+// A write the disk refuses part-way leaves the file exactly as long as it was, so a cut
+// record never stays behind the last whole one.
 void WriteAt(Channel& ch, const std::string& bytes, off_t offset, bool positioned) {
+  if (ch.readOnly) throw ProgramError(kErrPermissionDenied, ch.path + ": read-only");
+  const off_t oldLength = CurrentLength(ch);
   size_t done = 0;
+  int err = 0;
   while (done < bytes.size()) {
     ssize_t n = positioned
         ? pwrite(ch.fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done))
         : write(ch.fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ThrowErrno(errno, ch);
-    if (n == 0) throw ProgramError(kErrDiskFull, ch.path);
+    if (n <= 0) {
+      err = n == 0 ? ENOSPC : errno;
+      break;
+    }
     done += static_cast<size_t>(n);
   }
+  if (done == bytes.size()) return;
+  if (oldLength >= 0 && CurrentLength(ch) > oldLength && ftruncate(ch.fd, oldLength) == 0 &&
+      !positioned)
+    lseek(ch.fd, oldLength, SEEK_SET);
+  ThrowErrno(err, ch);
 }
 
 // Makes at least one unread byte available; false at the end of the file.
@@ -99,10 +117,15 @@ void FileOpen(int channel, const std::string& dosName, FileMode mode, int record
     case FileMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
   }
   ch.fd = open(ch.path.c_str(), flags, 0666);
-  if (ch.fd < 0 && mode == FileMode::Random && (errno == EACCES || errno == EROFS))
+  int err = errno;
+  if (ch.fd < 0 && mode == FileMode::Random && (err == EACCES || err == EROFS)) {
+    // A file that may only be read is opened for reading; one that cannot be created in a
+    // directory that may not be written stays a permission error, not a missing path.
     ch.fd = open(ch.path.c_str(), O_RDONLY | O_CLOEXEC);
+    ch.readOnly = true;
+    if (ch.fd < 0 && errno != ENOENT) err = errno;
+  }
   if (ch.fd < 0) {
-    int err = errno;
     if (err == ENOENT && mode != FileMode::Input) err = ENOTDIR;  // the directory is missing
     ThrowErrno(err, ch);
   }
@@ -127,6 +150,8 @@ void FileCloseAll() {
 }
 
 bool FileIsOpen(int channel) { return Channels().count(channel) != 0; }
+
+bool FileIsReadOnly(int channel) { return OpenChannel(channel).readOnly; }
 
 int64_t FileLength(int channel) {
   Channel& ch = OpenChannel(channel);

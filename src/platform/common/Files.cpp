@@ -202,6 +202,60 @@ int MakeDirectory(const std::string& dosName) {
   return 0;
 }
 
+int MakeDirectories(const std::string& dosName) {
+  std::string path = ResolvePath(dosName);
+  if (path.empty()) return kErrBadFileName;
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    std::string part = path.substr(0, slash);
+    struct stat st;
+    if (stat(part.c_str(), &st) != 0) {
+      if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return ErrorNumberFromErrno(errno);
+    } else if (!S_ISDIR(st.st_mode)) {
+      return kErrPathNotFound;
+    }
+    if (slash == std::string::npos) return 0;
+  }
+}
+
+namespace {
+
+constexpr char kTemporarySuffix[] = ".XXXXXX";
+constexpr size_t kTemporaryLetters = sizeof kTemporarySuffix - 2;
+
+// The temporary a rewrite of `path` makes, in its directory.
+std::string TemporaryPattern(const std::string& path) {
+  std::string dir, base;
+  SplitDirectory(path, dir, base);
+  return Join(dir, "." + base + kTemporarySuffix);
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+  const std::string start = "." + base + ".";
+  if (name.size() != start.size() + kTemporaryLetters || Upper(name.substr(0, start.size())) != Upper(start))
+    return false;
+  return std::all_of(name.begin() + static_cast<ptrdiff_t>(start.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+void RemoveRewriteTemporaries(const std::string& dosName) {
+  std::string path = ResolvePath(dosName);
+  if (path.empty()) return;
+  std::string dir, base;
+  SplitDirectory(path, dir, base);
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return;
+  std::vector<std::string> stale;
+  while (dirent* e = readdir(d))
+    if (IsTemporaryOf(e->d_name, base)) stale.push_back(Join(dir, e->d_name));
+  closedir(d);
+  for (const std::string& file : stale) {
+    struct stat st;
+    if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(file.c_str());
+  }
+}
+
 void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes) {
   std::string path = ResolvePath(dosName);
   if (path.empty()) throw ProgramError(kErrBadFileName, "empty file name");
@@ -223,7 +277,7 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
   }
   std::string dir, base;
   SplitDirectory(path, dir, base);
-  std::string temp = Join(dir, "." + base + ".XXXXXX");
+  std::string temp = TemporaryPattern(path);
   int fd = mkstemp(temp.data());
   if (fd < 0) ThrowErrno(errno == ENOENT ? ENOTDIR : errno, path);
   if (!existed) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Printer output to a file, a device or a command. A command's own output goes to /dev/null
-// so that it cannot write over the screen.
+// so that it cannot write over the screen; its failure or death is a printer fault.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -41,6 +41,7 @@ bool StartCommand(const std::string& command) {
       dup2(null, STDERR_FILENO);
     }
     signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
     execl(ShellPath().c_str(), "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -81,15 +82,20 @@ bool DeviceWrite(const std::string& bytes) {
   return true;
 }
 
-void DeviceClose() {
-  if (Dev().fd >= 0) close(Dev().fd);
+bool DeviceClose() {
+  bool ok = true;
+  if (Dev().fd >= 0 && close(Dev().fd) != 0 && errno != EINTR) ok = false;
   Dev().fd = -1;
   if (Dev().child > 0) {
-    int status;
-    while (waitpid(Dev().child, &status, 0) < 0 && errno == EINTR) {
+    // A printer command that fails or dies lost what it was given: a printer fault.
+    int status = 0;
+    pid_t done;
+    while ((done = waitpid(Dev().child, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (done != Dev().child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
   }
   Dev().child = -1;
+  return ok;
 }
 
 }  // namespace platform::printer

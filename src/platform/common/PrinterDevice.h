@@ -11,6 +11,7 @@ std::string Target();
 
 bool DeviceOpen(const std::string& target);
 bool DeviceWrite(const std::string& bytes);
-void DeviceClose();
+// False when closing failed or the printer command did not end with status 0.
+bool DeviceClose();
 
 }  // namespace platform::printer

@@ -24,6 +24,11 @@ std::string ShellQuote(const std::string& value) {
 
 std::string ShellPath() { return "/bin/sh"; }
 
+std::string InteractiveShellPath() {
+  const char* user = std::getenv("SHELL");
+  return user && *user ? user : ShellPath();
+}
+
 std::string ExecutableDirectory() {
   char buf[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);

@@ -109,9 +109,10 @@ bool PrinterWrite(const std::string& bytes) {
   return true;
 }
 
-void PrinterClose() {
-  if (D().printerDevice) printer::DeviceClose();
+bool PrinterClose() {
+  bool ok = !D().printerDevice || printer::DeviceClose();
   D().printerOpen = false;
+  return ok;
 }
 
 int RunShellCommand(const std::string& command) {

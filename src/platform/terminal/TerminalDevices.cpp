@@ -93,14 +93,10 @@ void Tone(int hertz, double ticks) {
 
 bool PrinterOpen() { return printer::DeviceOpen(printer::Target()); }
 bool PrinterWrite(const std::string& bytes) { return printer::DeviceWrite(bytes); }
-void PrinterClose() { printer::DeviceClose(); }
+bool PrinterClose() { return printer::DeviceClose(); }
 
 int RunShellCommand(const std::string& command) {
-  std::string shell = ShellPath();
-  if (command.empty()) {
-    const char* user = std::getenv("SHELL");
-    if (user && *user) shell = user;
-  }
+  const std::string shell = command.empty() ? InteractiveShellPath() : ShellPath();
   // A pipe closed by exec tells a child that could not start from one that ran.
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return -1;
@@ -108,7 +104,7 @@ int RunShellCommand(const std::string& command) {
   pid_t pid = fork();
   if (pid == 0) {
     close(report[0]);
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP})
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP, SIGXFSZ})
       signal(sig, SIG_DFL);
     if (command.empty()) {
       execl(shell.c_str(), shell.c_str(), "-i", static_cast<char*>(nullptr));

@@ -90,6 +90,9 @@ void InstallSignals() {
   sa.sa_handler = OnResize;
   sigaction(SIGWINCH, &sa, nullptr);
   signal(SIGPIPE, SIG_IGN);
+  // Past a file-size limit a write then fails with EFBIG (disk full to the error trap)
+  // instead of ending the program with the terminal left in its screen mode.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void StopAtExit() { PlatformStop(); }

@@ -14,6 +14,7 @@
 #include "platform/AttrLook.h"
 #include "platform/Cp437.h"
 #include "platform/Video.h"
+#include "platform/terminal/CursorCodes.h"
 #include "platform/terminal/TerminalState.h"
 // Last: it defines a macro for every terminal capability name.
 #include <term.h>
@@ -33,7 +34,8 @@ struct Screen {
   Cell shadow[kScreenRows][kScreenCols];
   bool repaint = true;
   bool tooSmall = false;
-  int cursorShown = -1;             // curs_set value last given
+  int cursorShown = -1;             // visibility last sent: 0 hidden, 1 normal, 2 very visible
+  terminal::CursorCaps cursorCaps;  // the terminal's strings for those
   int cursorShape = -1;             // 0 block, 1 underline: last DECSCUSR sent
   int cursorRow = -1, cursorCol = -1;
   bool shapeCodes = false;          // the terminal takes DECSCUSR cursor shapes
@@ -49,6 +51,12 @@ Screen& Scr() {
 }
 
 constexpr const char* kEnlargeText = "Please enlarge the terminal to 80 x 25";
+
+std::string Capability(const char* name) {
+  const char* text = tigetstr(const_cast<char*>(name));
+  if (!text || text == reinterpret_cast<char*>(-1)) return "";
+  return text;
+}
 
 short PairFor(int fg, int bg) {
   Screen& s = Scr();
@@ -79,6 +87,19 @@ void DrawCell(int row, int col, const Cell& cell) {
   mvadd_wch(row, col, &cc);
 }
 
+int PutTerminalChar(int c) { return putc(c, Scr().out); }
+
+// Sent on its own, after curses has written its update. curs_set is not used: on tmux and
+// GNU screen its "very visible" leaves a hidden cursor hidden.
+void SendCursorVisibility(int visibility) {
+  Screen& s = Scr();
+  const std::string codes = terminal::CursorVisibilityCodes(s.cursorCaps, visibility);
+  s.cursorShown = visibility;
+  if (codes.empty()) return;
+  tputs(codes.c_str(), 1, PutTerminalChar);
+  fflush(s.out);
+}
+
 void ShowEnlargeRequest() {
   erase();
   int cols = getmaxx(stdscr);
@@ -86,9 +107,8 @@ void ShowEnlargeRequest() {
   if (static_cast<int>(line.size()) > cols) line.resize(cols > 0 ? static_cast<size_t>(cols) : 0);
   attrset(A_NORMAL);
   mvaddstr(0, 0, line.c_str());
-  curs_set(0);
-  Scr().cursorShown = 0;
   refresh();
+  SendCursorVisibility(0);
 }
 
 void SendCursorShape(int shape) {
@@ -101,9 +121,17 @@ void SendCursorShape(int shape) {
   }
 }
 
-bool CellsEqual(const Cell& a, const Cell& b) { return a.ch == b.ch && a.attr == b.attr; }
+// A terminal that cannot place the cursor (TERM=dumb and the like) cannot show the screen;
+// it is found out from the entry alone, before curses writes anything to it.
+bool CanAddressCursor(const char* termName, FILE* out) {
+  int status = 0;
+  if (setupterm(termName, fileno(out), &status) != OK) return false;
+  const bool addressable = !Capability("cup").empty();
+  del_curterm(cur_term);
+  return addressable;
+}
 
-int PutTerminalChar(int c) { return putc(c, Scr().out); }
+bool CellsEqual(const Cell& a, const Cell& b) { return a.ch == b.ch && a.attr == b.attr; }
 
 void MoveTerminalCursor(int row, int col) {
   const char* cup = tigetstr(const_cast<char*>("cup"));
@@ -181,9 +209,11 @@ bool ScreenOpen(FILE* out, FILE* in, const char* termName) {
   const char* codeset = nl_langinfo(CODESET);
   s.utf8 = codeset && std::strcmp(codeset, "UTF-8") == 0;
   s.out = out;
+  if (!CanAddressCursor(termName, out)) return false;
   s.screen = newterm(termName, out, in);
   if (!s.screen) return false;
   set_term(s.screen);
+  s.cursorCaps = {Capability("civis"), Capability("cnorm"), Capability("cvvis")};
   raw();
   noecho();
   nonl();
@@ -218,7 +248,7 @@ void ScreenClose() {
     if (write(fileno(s.out), "\033[0 q", 5) < 0) {
     }
   }
-  curs_set(1);
+  SendCursorVisibility(1);
   endwin();
   s.open = false;
 }
@@ -288,16 +318,13 @@ void ScreenRender(bool full) {
   if (shown != s.cursorShown) changed = true;
   s.repaint = false;
   if (!changed) return;
-  if (shown != s.cursorShown) {
-    curs_set(shown);
-    s.cursorShown = shown;
-  }
   if (visible) {
     move(v.cursorRow - 1, v.cursorCol - 1);
     s.cursorRow = v.cursorRow;
     s.cursorCol = v.cursorCol;
   }
   refresh();
+  if (shown != s.cursorShown) SendCursorVisibility(shown);
   if (visible) SendCursorShape(v.cursorStart == 0 ? 0 : 1);
 }
 
@@ -310,7 +337,7 @@ void ScreenSuspend() {
     }
     s.cursorShape = -1;
   }
-  curs_set(1);
+  SendCursorVisibility(1);
   endwin();
   s.suspended = true;
   WritePlainPicture();
