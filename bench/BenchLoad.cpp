@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Loading a logbook of 32,766 QSOs through the real load path (prompt skipped, load screen,
-// index pass) on the headless backend, against merely reading the file; peak memory.
+// index pass from blocks of records) on the headless backend, against merely reading the
+// whole file; peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -67,18 +68,6 @@ void LoadOnce(bool contest) {
   if (count != kQsos) std::abort();
 }
 
-void BM_ReadFileOnly(benchmark::State& state) {
-  BenchDirectory();
-  for (auto _ : state) {
-    std::string bytes;
-    platform::ReadWholeFile("BENCH.LOG", bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  state.counters["peak_MB"] = PeakKilobytes() / 1024.0;
-  state.counters["start_peak_MB"] = kStartPeak / 1024.0;
-}
-BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond);
-
 void BM_LoadLogbook(benchmark::State& state) {
   BenchDirectory();
   for (auto _ : state) LoadOnce(false);
@@ -92,6 +81,19 @@ void BM_LoadLogbookContestMode(benchmark::State& state) {
   state.counters["peak_MB"] = PeakKilobytes() / 1024.0;
 }
 BENCHMARK(BM_LoadLogbookContestMode)->Unit(benchmark::kMillisecond);
+
+// Last, so that the peaks above are the load's own: this one holds the whole file.
+void BM_ReadFileOnly(benchmark::State& state) {
+  BenchDirectory();
+  for (auto _ : state) {
+    std::string bytes;
+    platform::ReadWholeFile("BENCH.LOG", bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["peak_MB"] = PeakKilobytes() / 1024.0;
+  state.counters["start_peak_MB"] = kStartPeak / 1024.0;
+}
+BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

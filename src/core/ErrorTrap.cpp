@@ -7,6 +7,13 @@
 #include "logging/LoggingState.h"
 #include "platform/Errors.h"
 #include "radio/RadioState.h"
+#include "serial/SerialDriver.h"
+
+namespace {
+
+constexpr size_t kDetailWidth = 64;  // the main menu's free row left of the clock
+
+}  // namespace
 
 std::string TrapMessage(int number) {
   switch (number) {
@@ -30,4 +37,8 @@ void TrapError(int number) {
     Radio().lost = true;
   }
   Program().pendingMessage = TrapMessage(number);
+  // A port that knows why it failed (no such device, a rigctld not running) says so.
+  std::string fault = number == platform::kErrRadioNotReady && Radio().port >= 1
+                          ? ComFault(Radio().port) : "";
+  Program().pendingDetail = fault.substr(0, kDetailWidth);
 }

@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "print/LogbookPrint.h"
+#include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "review/Search.h"
 #include "review/Sort.h"
@@ -55,6 +56,7 @@ constexpr int kChoiceEnter = 2;
 
 const char* const kStandby = " Standby ";
 const char* const kMainMenuTitle = "\xB5 MAIN MENU \xC6";
+constexpr int kDetailRow = 23;  // below the menu boxes, left of the clock
 const char* const kSortedBy = "\xB5 SORTED by ";
 const char* const kHint = " Use <Arrow> or <Tab> keys - THEN hit ";
 
@@ -94,6 +96,7 @@ void ShowBar(int col, int row, int attr) { PaintCells(0, row, col - 1, attr, kBa
 void ReopenFiles() {
   PrintAt(kStandby, 25, 68, Attrs().highlight);
   platform::FileCloseAll();
+  RadioClosePorts();
   try {
     OpenLogFiles();
   } catch (const platform::ProgramError& error) {
@@ -121,6 +124,10 @@ void ShowBottomLine() {
     platform::Tone(100, 10);
     PrintAt("\xB5" + Program().pendingMessage + "\xC6", 25, 3, normal);
     Program().pendingMessage.clear();
+  }
+  if (!Program().pendingDetail.empty()) {
+    PrintAt(Program().pendingDetail, kDetailRow, 3, normal);
+    Program().pendingDetail.clear();
   }
   if (Log().sorted) {
     platform::FileOpen(kSortChannel, LogFileName(".IDX"), platform::FileMode::Random, 2);

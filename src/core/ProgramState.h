@@ -11,6 +11,7 @@ enum class CurrentScreen { MainMenu, Logging, LocalMemories, QsoList, EditScreen
 struct ProgramState {
   bool abortFlag = false;            // set by Esc in timed waits; long loops stop on it
   std::string pendingMessage;        // shown once on the main menu's bottom line
+  std::string pendingDetail;         // a port's account of its failure, shown with it
   bool monochrome = false;           // "/M" or a monochrome display
   bool contestMode = false;
   std::string logbookName;           // the logbook to load (path allowed, no extension)

@@ -5,8 +5,10 @@
 #include "core/ProgramState.h"
 #include "core/ShellCommand.h"
 #include "logstore/LogStore.h"
+#include "packet/PacketState.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "screen/Attributes.h"
 #include "screen/Choosers.h"
@@ -20,11 +22,12 @@ const char* const kTypeExit = " Type EXIT to return to ";
 const char* const kEmsInUse = " (EMS in Use) ";
 const char* const kUnsafePlaceholder = "ERROR: a placeholder inside ` ` cannot be filled in!";
 
-// Whatever way the run ends, the radio is polled again from where it was and the program is
-// back in its own directory.
+// Whatever way the run ends, the radio is polled and the TNC monitored again as before and
+// the program is back in its own directory.
 struct RunGuard {
   bool wasSuspended = Radio().pollingSuspended;
   std::string directory = platform::CurrentDirectory();
+  MonitorHold monitor;
   RunGuard() { Radio().pollingSuspended = true; }
   ~RunGuard() {
     platform::ChangeDirectory(directory);
@@ -58,4 +61,5 @@ void RunProgram(const std::string& command) {
   HitAnyKey(25, 68);
   ComputeScreenAttributes();
   MouseReset();
+  RadioInit();
 }

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Lifecycle.h"
+#include "radio/RadioLink.h"
 #include "screen/Mouse.h"
 #include "screen/ScreenParams.h"
 #include "screen/Video.h"
@@ -81,6 +82,11 @@ bool StartUp(const std::string& tail) {
                                   kQslLabelWidth);
   OpenOrLoad(program.nameGiven);
   program.trapArmed = true;
+  try {
+    RadioInit();
+  } catch (const platform::ProgramError& error) {
+    TrapError(error.number);  // no interface answering: "Radio I/O ERROR" on the main menu
+  }
   return true;
 }
 

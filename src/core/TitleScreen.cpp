@@ -41,7 +41,7 @@ bool FrameDelay(int ms) {
     if (platform::KeyPeek(key)) return true;
     const int64_t left = deadline - platform::MonotonicMs();
     if (left <= 0) return false;
-    platform::IdleWait(static_cast<int>(std::min<int64_t>(left, 20)));
+    platform::IdleWait(static_cast<int>(left));
   }
 }
 

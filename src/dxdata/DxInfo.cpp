@@ -76,10 +76,17 @@ void DxInfo() {
 
   std::string searchText = PrefixSearchText(call);
   const std::vector<std::string>& keys = PrefixIndex().keys;
+  // The file is read once for the whole walk, at the first matching line.
+  std::string file;
+  bool fileRead = false;
   for (int n = NextPrefixMatch(keys, searchText, 0); n != 0;
        n = NextPrefixMatch(keys, searchText, n)) {
+    if (!fileRead) {
+      fileRead = true;
+      if (!ReadPrefixFile(file)) break;       // the file went away since start-up
+    }
     PrefixLine line;
-    if (!ReadPrefixLine(n, line)) continue;   // the file changed or went away since start-up
+    if (!PrefixLineAt(file, n, line)) continue;   // the file changed since start-up
     DrawPanel(call, line);
     country = TrimRight(line.country);
     if (line.dxcc[0] != '*') break;

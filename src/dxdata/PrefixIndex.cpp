@@ -3,6 +3,8 @@
 // DX lookup, which reads the matching lines from the same file.
 #include "dxdata/PrefixIndex.h"
 
+#include <cstring>
+
 #include "core/ProgramState.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
@@ -47,18 +49,21 @@ PrefixIndexState& PrefixIndex() {
 void BuildPrefixIndex(const std::string& bytes, PrefixIndexState& index) {
   index.keys.clear();
   index.offsets.clear();
+  const char* const data = bytes.data();
+  const size_t size = bytes.size();
   size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    size_t next = (end == std::string::npos) ? bytes.size() : end + 1;
-    // The fields end at the first CR or LF, where reading the line back cuts it.
-    size_t fieldsEnd = bytes.find_first_of("\r\n", start);
-    size_t length = ((fieldsEnd == std::string::npos) ? bytes.size() : fieldsEnd) - start;
-    if (length >= static_cast<size_t>(kFieldsLength)) {
+  while (start < size) {
+    // One search for the line end, then one for a CR inside the line: the fields end at
+    // the first CR or LF, where reading the line back cuts it.
+    const void* lf = std::memchr(data + start, '\n', size - start);
+    const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
+    const void* cr = std::memchr(data + start, '\r', end - start);
+    const size_t fieldsEnd = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : end;
+    if (fieldsEnd - start >= static_cast<size_t>(kFieldsLength)) {
       index.keys.push_back(bytes.substr(start, kPrefixKeyLength));
       index.offsets.push_back(static_cast<int64_t>(start));
     }
-    start = next;
+    start = lf ? end + 1 : size;
   }
 }
 
@@ -109,11 +114,14 @@ PrefixLine DecodePrefixLine(const std::string& record) {
           Field(r, kPrefixLatitude), Field(r, kPrefixLongitude)};
 }
 
-bool ReadPrefixLine(int n, PrefixLine& line) {
+bool ReadPrefixFile(std::string& bytes) {
   const PrefixIndexState& index = PrefixIndex();
-  if (n < 1 || n > static_cast<int>(index.keys.size()) || index.filePath.empty()) return false;
-  std::string bytes;
-  if (!platform::ReadWholeFile(index.filePath, bytes)) return false;
+  return !index.filePath.empty() && platform::ReadWholeFile(index.filePath, bytes);
+}
+
+bool PrefixLineAt(const std::string& bytes, int n, PrefixLine& line) {
+  const PrefixIndexState& index = PrefixIndex();
+  if (n < 1 || n > static_cast<int>(index.keys.size())) return false;
   size_t offset = static_cast<size_t>(index.offsets[n - 1]);
   if (offset >= bytes.size()) return false;
   std::string record = bytes.substr(offset, kFieldsLength);

@@ -69,5 +69,8 @@ int NextPrefixMatch(const std::vector<std::string>& keys, const std::string& sea
 // Splits an 80-byte record (shorter ones are blank-padded) into its fields.
 PrefixLine DecodePrefixLine(const std::string& record);
 
-// Reads line n of the indexed file; false when the file or the line cannot be read.
-bool ReadPrefixLine(int n, PrefixLine& line);
+// Reads the indexed file, once for a whole lookup; false when it cannot be read.
+bool ReadPrefixFile(std::string& bytes);
+// Line n of the indexed file from its bytes; false when that line is no longer the one
+// indexed (the file changed since start-up).
+bool PrefixLineAt(const std::string& bytes, int n, PrefixLine& line);

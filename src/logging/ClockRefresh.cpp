@@ -4,6 +4,7 @@
 // rate.
 #include "logging/ClockRefresh.h"
 
+#include <algorithm>
 #include <cmath>
 #include "core/ProgramState.h"
 #include "logging/Bands.h"
@@ -11,7 +12,10 @@
 #include "logging/LoggingState.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
+#include "packet/TncMonitor.h"
 #include "platform/Clock.h"
+#include "radio/RadioLink.h"
+#include "radio/RadioPanel.h"
 #include "radio/RadioState.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
@@ -46,10 +50,20 @@ void ShowContestFigures() {
 }
 
 void ShowRadioStatus() {
+  RadioPoll();
   const RadioState& radio = Radio();
   PrintAt("Freq.: " + radio.frequencyText + "  ", 21, kRadioStatusCol, 0);
   PrintAt("VFO..: " + radio.vfoText, 22, kRadioStatusCol, 0);
-  PrintAt("MODE.: " + radio.modeDigit + " ", 23, kRadioStatusCol, 0);
+  PrintAt("MODE.: " + radio.modeName + " ", 23, kRadioStatusCol, 0);
+}
+
+// The idle wait sleeps until the refresh is due again, a second after the last one (a
+// millisecond later, so the counter has surely moved on); never longer than a second, which
+// also covers a clock set back.
+void AskForNextRefresh(double lastRefresh) {
+  const double left = lastRefresh + 1.0 - platform::SecondsSinceMidnight();
+  const double ms = std::ceil(left * 1000.0) + 1.0;
+  platform::IdleWakeWithin(static_cast<int>(std::clamp(ms, 1.0, 1000.0)));
 }
 
 }  // namespace
@@ -71,13 +85,22 @@ void ClockRefresh() {
   // The counter is single precision; the absolute difference keeps the refresh going when
   // it falls back to 0 at midnight.
   float now = static_cast<float>(platform::SecondsSinceMidnight());
-  if (std::fabs(now - static_cast<float>(clock.lastRefresh)) < 1.0f) return;
+  if (std::fabs(now - static_cast<float>(clock.lastRefresh)) < 1.0f) {
+    AskForNextRefresh(clock.lastRefresh);
+    return;
+  }
   clock.lastRefresh = now;
+  AskForNextRefresh(now);
   double utc = UtcNow();
   switch (clock.displayMode) {
     case kClockLogging:
       PrintAt(FormatDateTime(utc, kLongClockPattern), kLongClockRow, kLongClockCol, 0);
+      if (Cfg().tncPresent) TncMonitor();
       if (Program().contestMode) ShowContestFigures();
+      if (Radio().enabled) {
+        RadioPoll();
+        DrawRadioPanel();
+      }
       break;
     case kClockRadio:
       ShowRadioStatus();

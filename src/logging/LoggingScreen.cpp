@@ -18,6 +18,11 @@
 #include "logging/PartialCallCheck.h"
 #include "logging/SaveQso.h"
 #include "logstore/LogStore.h"
+#include "packet/PacketClusterWindow.h"
+#include "packet/TncTerminal.h"
+#include "radio/LocalMemories.h"
+#include "radio/RadioLink.h"
+#include "radio/RadioPanel.h"
 #include "radio/RadioState.h"
 #include "review/Notepad.h"
 #include "review/QslStatus.h"
@@ -35,11 +40,6 @@ constexpr int kWorkedBeforeRequest = 6;
 constexpr int kMessageRow = 20;
 
 enum class LoopStep { Stay, Leave };
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // Edits field f and stores the text back; returns the field editor's result.
 int EditEntryField(int field, const EntryMode& mode) {
@@ -196,6 +196,46 @@ void AltKey(int field, const EntryMode& mode) {
   ShowEntryFields(mode);
 }
 
+// F6 to F10: the radio panel's keys; they do nothing without a radio, but F6 brings back a
+// radio whose interface was lost.
+void RadioKey(int key) {
+  RadioState& radio = Radio();
+  switch (key) {
+    case 6:
+      if (radio.enabled) {
+        SetVfoFrequency('A');
+      } else if (radio.lost) {
+        Logging().keepEntry = true;
+        ReenableRadio();
+        RedrawLoggingScreen();
+      }
+      break;
+    case 7:
+      if (radio.enabled) SetVfoFrequency('B');
+      break;
+    case 8:
+      if (radio.enabled) SwapVfo();
+      break;
+    case 9:
+      SaveMessageArea();
+      if (radio.enabled) SelectMode();
+      RedrawLoggingScreen();
+      break;
+    case 10:
+      if (!radio.enabled) break;
+      Logging().keepEntry = true;
+      SaveMessageArea();
+      Clock().displayMode = kClockRadio;
+      LocalMemories();
+      Program().screen = CurrentScreen::Logging;
+      Clock().displayMode = kClockLogging;
+      RedrawLoggingScreen();
+      break;
+    default:
+      break;
+  }
+}
+
 // Keys that end the edit of field `field` with the editor's result; Leave ends the screen.
 LoopStep HandleKey(int field, int result, const EntryMode& mode) {
   LoggingState& state = Logging();
@@ -232,17 +272,31 @@ LoopStep HandleKey(int field, int result, const EntryMode& mode) {
       case 3: state.keepEntry = true; EditEarlierQso(); break;
       case 4: ClearScreenKey(field); break;
       case 5: DxInfo(); break;
-      case 9: SaveMessageArea(); RedrawLoggingScreen(); break;
-      default: break;   // F6-F8, F10: radio keys, nothing without a radio
+      case 6:
+      case 7:
+      case 8:
+      case 9:
+      case 10: RadioKey(key); break;
+      default: break;
     }
     return LoopStep::Stay;
   }
-  if (result > kNavF12) {   // F11, F12: TNC keys
+  if (result > kNavF12) {   // F11: the TNC terminal, F12: the PacketCluster window
     SaveMessageArea();
+    if (Cfg().tncPresent) {
+      if (result > kNavF11) {
+        TncTerminal();
+      } else {
+        PacketClusterWindow();
+      }
+    }
     RedrawLoggingScreen();
     return LoopStep::Stay;
   }
-  if (result > kNavPgUp) return LoopStep::Stay;   // PgUp, PgDn: radio tuning
+  if (result > kNavPgUp) {   // PgUp, PgDn: tuning; the field stays
+    if (Radio().enabled) TuneStep(result > kNavPgDn ? 0 : 1);
+    return LoopStep::Stay;
+  }
   if (result > kNavAlt) {
     AltKey(field, mode);
     return LoopStep::Stay;
@@ -290,6 +344,7 @@ void LoggingScreen() {
   state.fieldNo = 1;
   if (!state.keepEntry) ClearEntry();
   RedrawLoggingScreen();
+  RadioInit();
   FieldLoop();
   Clock().displayMode = kClockNone;
 }

@@ -40,10 +40,9 @@ void ShowLoadScreen(const LogbookPath& path) {
 void LoadLogbook(const LogbookPath& path) {
   LogStore& log = Log();
   const bool contest = Program().contestMode;
-  std::string bytes;
   int32_t records = 0;
   try {
-    records = ReadLogBytes(bytes);
+    records = LogRecordsInFile();
     log.index.assign(records + 1, IndexEntry{});
   } catch (const std::bad_alloc&) {
     throw platform::ProgramError(platform::kErrOutOfMemory);
@@ -51,24 +50,28 @@ void LoadLogbook(const LogbookPath& path) {
   log.count = static_cast<int16_t>(records);
   ShowLoadScreen(path);
 
+  std::string block;
   int32_t highest = 0;
   bool firstCall = true;
   int shownCells = -1;
-  for (int32_t n = 1; n <= records; ++n) {
-    const size_t offset = static_cast<size_t>(n - 1) * kRecordLength;
-    highest = std::max(highest, IndexRecordBytes(n, bytes, offset, contest));
+  int32_t n = 1;
+  while (n <= records) {
+    const int32_t got = IndexLogBlock(n, records - n + 1, contest, block, highest);
+    if (got == 0) break;   // the file was cut short meanwhile
+    // The working record holds the last record read, as after reading each one in turn.
+    KeepLastRecord(block);
     // The bar is redrawn only when it grows: the screen ends up the same, with far fewer
     // writes on a large logbook.
-    const int cells = BarCells(n, records);
-    if (cells != shownCells) {
-      ShowProgress(1, records, n, kProgressRow, firstCall);
-      shownCells = cells;
+    for (const int32_t end = n + got; n < end; ++n) {
+      const int cells = BarCells(n, records);
+      if (cells != shownCells) {
+        ShowProgress(1, records, n, kProgressRow, firstCall);
+        shownCells = cells;
+      }
     }
   }
-  // The working record holds the last record read, as after reading each one in turn.
-  if (records > 0)
-    log.buffers[kWorkBuffer] =
-        DecodeRecord(bytes.substr(static_cast<size_t>(records - 1) * kRecordLength, kRecordLength));
+  records = n - 1;
+  log.index.resize(records + 1);
   FinishIndexPass(records, highest);
 
   Program().nameGiven = false;

@@ -151,18 +151,45 @@ int32_t ReadLogBytes(std::string& bytes) {
                   static_cast<int32_t>(kMaxCount));
 }
 
+int32_t LogRecordsInFile() {
+  return std::min(FileRecordCount(), static_cast<int32_t>(kMaxCount));
+}
+
+int32_t IndexLogBlock(int32_t first, int32_t records, bool contestClasses, std::string& block,
+                      int32_t& highestNotepad) {
+  int32_t got = 0;
+  try {
+    got = platform::FileGetRecords(kLogChannel, first, std::min(records, kIndexBlockRecords), block);
+  } catch (const platform::ProgramError&) {
+    throw platform::ProgramError(platform::kErrDeviceIo);
+  }
+  for (int32_t k = 0; k < got; ++k)
+    highestNotepad = std::max(highestNotepad,
+                              IndexRecordBytes(first + k, block, static_cast<size_t>(k) * kRecordLength,
+                                               contestClasses));
+  return got;
+}
+
+void KeepLastRecord(const std::string& block) {
+  if (block.size() >= static_cast<size_t>(kRecordLength))
+    Log().buffers[kWorkBuffer] = DecodeRecord(block.substr(block.size() - kRecordLength));
+}
+
 void RebuildIndex(bool contestClasses) {
   LogStore& log = Log();
-  std::string bytes;
-  int32_t records = ReadLogBytes(bytes);
+  int32_t records = LogRecordsInFile();
   log.index.assign(records + 1, IndexEntry{});
+  std::string block;
   int32_t highest = 0;
-  for (int32_t n = 1; n <= records; ++n)
-    highest = std::max(highest, IndexRecordBytes(n, bytes, static_cast<size_t>(n - 1) * kRecordLength,
-                                                 contestClasses));
-  if (records > 0)
-    log.buffers[kWorkBuffer] =
-        DecodeRecord(bytes.substr(static_cast<size_t>(records - 1) * kRecordLength, kRecordLength));
+  int32_t n = 1;
+  while (n <= records) {
+    int32_t got = IndexLogBlock(n, records - n + 1, contestClasses, block, highest);
+    if (got == 0) break;   // the file was cut short meanwhile
+    KeepLastRecord(block);
+    n += got;
+  }
+  records = n - 1;
+  log.index.resize(records + 1);
   FinishIndexPass(records, highest);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "logstore/FixedText.h"
 #include "logstore/LogRecord.h"
 
 constexpr int kLogChannel = 1;      // the logbook file
@@ -16,12 +17,14 @@ constexpr int kWorkBuffer = 1;      // every file read and write
 constexpr int kWorkedBeforeBuffer = 2;
 constexpr int kEntryBuffer = 3;     // the QSO being entered
 
+// One entry of the log index, 16 bytes as its layout counts them.
 struct IndexEntry {
-  std::string callsign = std::string(12, ' ');
+  FixedText<12> callsign;           // blank-padded as in the record
   char band = ' ';                  // band letter (contest mode)
-  std::string modeClass = "  ";     // "CW", "FS", "RT", "Ph", "??"
+  FixedText<2> modeClass;           // "CW", "FS", "RT", "Ph", "??"
   char editMark = ' ';              // '*' deleted, '+' changed
 };
+static_assert(sizeof(IndexEntry) == 16);
 
 struct LogStore {
   LogRecord buffers[4];
@@ -74,9 +77,20 @@ void AppendQso(char band, const std::string& modeClass);
 // letters and mode classes when asked, the highest notepad number, trailing free slots
 // dropped from the count, the sorted order cleared.
 void RebuildIndex(bool contestClasses);
-// The load pass reads the whole file at once: ReadLogBytes gives its bytes and the number of
-// whole records (at most 32,767); IndexRecordBytes fills index entry n from the record at
-// the offset (callsign, and band and mode class when asked) and returns its notepad number.
+// The index pass reads the file in blocks of whole records, so no copy of the whole file is
+// kept: LogRecordsInFile gives the number of whole records (at most 32,767); IndexLogBlock
+// reads up to `records` records from record `first` into the block, fills their index
+// entries (callsign, and band and mode class when asked), raises the highest notepad number
+// and returns how many it read (0 at the end of the file).
+constexpr int32_t kIndexBlockRecords = 394;   // a 64 KiB read
+int32_t LogRecordsInFile();
+int32_t IndexLogBlock(int32_t first, int32_t records, bool contestClasses, std::string& block,
+                      int32_t& highestNotepad);
+// The working record as the last record of a block read by IndexLogBlock.
+void KeepLastRecord(const std::string& block);
+// The whole file at once (the sort): its bytes and the number of whole records (at most
+// 32,767); IndexRecordBytes fills index entry n from the record at the offset and returns its
+// notepad number.
 int32_t ReadLogBytes(std::string& bytes);
 int32_t IndexRecordBytes(int entry, const std::string& bytes, size_t offset, bool contestClasses);
 // The end of the load pass over the given number of records: the highest notepad number

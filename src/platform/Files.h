@@ -65,6 +65,9 @@ std::string FilePath(int channel);
 // Record n (from 1) of the channel's record length. Reading past the end gives as many bytes
 // as exist, padded with zero bytes, and returns false.
 bool FileGetRecord(int channel, int32_t n, std::string& record);
+// Up to `count` records from record `first` (from 1) in one read, into bytes; the number of
+// whole records read (fewer at the end of the file, any part record after them dropped).
+int32_t FileGetRecords(int channel, int32_t first, int32_t count, std::string& bytes);
 // The record is cut or padded with blanks to the record length. A record number below 1 is
 // error 63; writing fails with 61 when the disk is full. Errors on a channel not open: 52.
 void FilePutRecord(int channel, int32_t n, const std::string& record);

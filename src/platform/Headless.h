@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -87,5 +88,18 @@ void SetPrinterFailsFor(int opens);
 // Commands given to RunShellCommand (not run), with the status to answer.
 const std::vector<std::string>& ShellCommands();
 void SetShellStatus(int status);
+
+// Serial peers: a port whose device name is "peer:NAME" talks to the peer NAME. The peer
+// records every byte the program sends; an answer function, when given, replies at once to
+// each piece written. Peers live until PeersClear (Reset leaves them, as open ports hold them).
+using PeerAnswer = std::function<std::string(const std::string& received)>;
+void PeerAdd(const std::string& name, PeerAnswer answer = nullptr);
+void PeerSend(const std::string& name, const std::string& bytes);  // towards the program
+std::string PeerTake(const std::string& name);  // what the program sent since the last take
+void PeerSetCts(const std::string& name, bool on);
+void PeerVanish(const std::string& name);       // an unplugged device
+void PeerHold(const std::string& name, bool on);  // takes no bytes while held
+int PeerOpens(const std::string& name);         // how often a port opened the peer
+void PeersClear();
 
 }  // namespace platform::headless

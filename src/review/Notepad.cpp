@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "logstore/LogStore.h"
+#include "packet/PacketState.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "screen/Attributes.h"
@@ -130,7 +131,11 @@ void NotepadWindow(bool edit, int32_t& notepadNumber, int row) {
   int savedField = ed.FieldNo;
   bool savedHighlight = ed.highlight;
   bool savedFreeLength = ed.freeLength;
-  EditNoteLines(row);
+  {
+    // The TNC monitor writes into the same rows of the logging screen: it waits meanwhile.
+    MonitorHold hold;
+    EditNoteLines(row);
+  }
   StoreNote(notepadNumber, row);
   ed.FieldNo = savedField;
   ed.highlight = savedHighlight;

@@ -9,6 +9,7 @@
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "logstore/LogbookFrame.h"
+#include "packet/PacketState.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Keyboard.h"
@@ -278,6 +279,8 @@ void DetailView() { View(true); }
 void QuickView() { View(false); }
 
 void WorkedBeforeView() {
+  // The TNC monitor writes into the same rows of the logging screen: it waits meanwhile.
+  MonitorHold hold;
   DrawBox(1, 80, 20, 24, 0, Attrs().normal, Attrs().normal, 0);
   FillBar(1, 80, 25, 25);
   PrintAt("...Hit any key for earlier QSOs or <Esc> to return", 25, 29, Attrs().highlight);

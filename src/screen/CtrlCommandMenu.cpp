@@ -4,6 +4,8 @@
 #include <string>
 #include "core/ProgramState.h"
 #include "core/RunProgram.h"
+#include "packet/PacketClusterWindow.h"
+#include "packet/TncTerminal.h"
 #include "platform/Clock.h"
 #include "radio/RadioState.h"
 #include "screen/Attributes.h"
@@ -82,9 +84,16 @@ void CtrlCommandMenu(int& request) {
     case kScanR: RunProgram(Cfg().shellProgram1); break;
     case kScanS: RunProgram(Cfg().shellProgram2); break;
     case kScanD: RunProgram(""); break;
-    // The TNC terminal and the PacketCluster window are not part of this program yet.
-    case kScanT: request = 0; break;
-    case kScanP: request = 0; break;
+    // The screen the terminal or the window leaves behind must be redrawn, and a spot
+    // picked there is taken by that redraw, so these count as a program run.
+    case kScanT:
+      if (Cfg().tncPresent) TncTerminal();
+      request = Cfg().tncPresent ? -1 : 0;
+      break;
+    case kScanP:
+      if (Cfg().tncPresent) PacketClusterWindow();
+      request = Cfg().tncPresent ? -1 : 0;
+      break;
     case kScanN: request = kRequestNotepad; break;
     case kScanV: request = kRequestWorkedBefore; break;
     default: request = 0; break;

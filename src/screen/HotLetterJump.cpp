@@ -55,7 +55,7 @@ int HotLetterJump() {
     }
     int64_t left = deadline - platform::MonotonicMs();
     if (left <= 0) break;
-    platform::IdleWait(static_cast<int>(left < 20 ? left : 20));
+    platform::IdleWait(static_cast<int>(left));
   }
   for (const LetterField& lf : kLetterFields)
     if (lf.scan == scan) Editor().FieldNo = lf.field;

@@ -75,6 +75,6 @@ void Pause(double seconds) {
     double elapsed = static_cast<double>(platform::MonotonicMs() - startMs);
     if (static_cast<float>(platform::SecondsSinceMidnight()) >= target || elapsed >= spanMs) break;
     int wait = static_cast<int>(std::ceil(spanMs - elapsed));
-    platform::IdleWait(wait < 1 ? 1 : (wait > 20 ? 20 : wait));
+    platform::IdleWait(wait < 1 ? 1 : wait);   // a key wakes it early
   }
 }

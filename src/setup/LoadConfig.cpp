@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "setup/ConfigFile.h"
+#include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
 #include "setup/SetupScreen.h"
 
@@ -29,6 +30,7 @@ void LoadConfig(bool loadOnly) {
   ComputeDerivedValues();
   ComputeScreenAttributes();
   DefineExtraPorts();
+  RadioConfigure(Cfg().radioPort);
   if (loadOnly && complete) return;
   SetupScreen();
 }

@@ -17,6 +17,7 @@
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
 #include "setup/LoadConfig.h"
+#include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
 #include "setup/SettingLimits.h"
 
@@ -246,6 +247,7 @@ void SetupScreen() {
   ComputeDerivedValues();
   ComputeScreenAttributes();
   DefineExtraPorts();
+  RadioConfigure(Cfg().radioPort);
   if (Cfg().logbookName != logbookNameBefore && Log().count >= 1) {
     Program().logbookName.clear();
     OpenOrLoad(false);

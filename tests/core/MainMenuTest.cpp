@@ -173,6 +173,21 @@ TEST_F(MainMenuTest, ContestSwitchTurnsContestModeOffAtOnce) {
   ExpectItems(kNormalItems, std::size(kNormalItems));
 }
 
+// From normal mode the switch shows the contest setup; Esc keeps it in CONTEST.ID and the
+// logbook prompt offers the contest's logbook.
+TEST_F(MainMenuTest, ContestSwitchFromNormalModeOpensTheContestSetup) {
+  Right();   // 43,15
+  Up();      // 43,13
+  Enter();
+  Esc();     // leaves the contest setup screen, writing its file
+  RunUntilScriptEnds();
+  EXPECT_TRUE(Program().contestMode);
+  EXPECT_TRUE(std::filesystem::exists("CONTEST.ID"));
+  std::string prompt;
+  for (int row = 1; row <= 25; ++row) prompt += Row(row);
+  EXPECT_NE(prompt.find("Enter logbook name: 160CW"), std::string::npos);
+}
+
 TEST_F(MainMenuTest, PendingMessageIsShownOnceWithItsTone) {
   ASSERT_TRUE(StartUp("MYLOG"));
   Program().pendingMessage = "NO LOG ENTRIES FOR W1";

@@ -69,6 +69,33 @@ TEST_F(LogStoreTest, TrailingFreeSlotsAreNotCountedAndTheNextQsoTakesTheFirst) {
             (std::vector<std::string>{"K1A", "", "K1C", "N0NEW", ""}));
 }
 
+TEST_F(LogStoreTest, RebuildIndexReadsTheWholeFileAcrossItsReads) {
+  // 790 QSOs, numbered in their callsigns, every other one on 7 MHz phone: the file takes
+  // more than two reads.
+  std::vector<LogRecord> recs;
+  for (int n = 1; n <= 790; ++n) {
+    LogRecord rec = Qso("N" + std::to_string(n), n == 395 ? 9 : 0);
+    if (n % 2 == 0) {
+      rec.frequency = FitField("7.150", 9);
+      rec.mode = FitField("LSB", 4);
+    }
+    recs.push_back(rec);
+  }
+  WriteLog("TEST.LOG", recs);
+  OpenLogFiles();
+  RebuildIndex(true);
+  ASSERT_EQ(Log().count, 790);
+  ASSERT_EQ(Log().index.size(), 791u);
+  for (int n : {1, 394, 395, 396, 788, 789, 790}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Log().index[n].callsign, FitField("N" + std::to_string(n), 12));
+    EXPECT_EQ(Log().index[n].band, n % 2 == 0 ? 'C' : 'E');   // 40 or 20 metres
+    EXPECT_EQ(Log().index[n].modeClass, n % 2 == 0 ? "Ph" : "CW");
+  }
+  EXPECT_EQ(Log().highestNotepad, 9);
+  EXPECT_EQ(Log().buffers[kWorkBuffer].callsign, FitField("N790", 12));
+}
+
 TEST_F(LogStoreTest, AppendReachesTheDiskAndReopensBothFiles) {
   WriteLog("TEST.LOG", {Qso("K1A")});
   OpenLogFiles();

@@ -492,3 +492,26 @@ TEST_F(OpenLogbookTest, ContestModeLoadClassifiesAndEscDoesNotLeave) {
   EXPECT_THROW(OpenOrLoad(false), hl::ScriptExhausted);
   EXPECT_TRUE(RowHas(14, "Enter logbook name: 160CW"));
 }
+
+TEST_F(OpenLogbookTest, LoadIndexesEveryRecordAcrossTheFileReads) {
+  // 1000 QSOs and three free slots: more than two reads of the file. Each
+  // QSO's callsign holds its number; one note at 800.
+  std::vector<LogRecord> recs;
+  for (int n = 1; n <= 1000; ++n) recs.push_back(Qso("K" + std::to_string(n), n == 800 ? 77 : 0));
+  for (int n = 0; n < 3; ++n) {
+    LogRecord freeSlot = Qso("");
+    freeSlot.name = FitField("FREE" + std::to_string(n), 10);
+    recs.push_back(freeSlot);
+  }
+  WriteLog("BIG.LOG", recs);
+  Cfg().logbookName = "A";
+  hl::PushText("BIG");
+  hl::PushEnter();
+  EXPECT_EQ(OpenOrLoad(false), 1000);
+  ASSERT_EQ(Log().count, 1000);
+  for (int n : {1, 2, 393, 394, 395, 396, 787, 788, 789, 999, 1000})
+    EXPECT_EQ(Log().index[n].callsign, FitField("K" + std::to_string(n), 12)) << n;
+  EXPECT_EQ(Log().highestNotepad, 77);
+  EXPECT_EQ(Log().buffers[kWorkBuffer].name, FitField("FREE2", 10));   // the last record read
+  EXPECT_EQ(hl::Text(9, 15, 51), std::string(51, '\xB2'));
+}

@@ -53,6 +53,34 @@ TEST_F(ChannelsTest, ReadingPastTheEndGivesWhatExistsPaddedWithZeros) {
   EXPECT_EQ(FilePath(1), "SHORT.LOG");
 }
 
+struct BlockCase {
+  int32_t first;
+  int32_t count;
+  int32_t expected;
+  const char* bytes;
+};
+
+TEST_F(ChannelsTest, BlocksOfRecordsStopAtTheLastWholeRecord) {
+  // Five 4-byte records and a 2-byte part record.
+  TempDir::Write("TEST.LOG", "AAAABBBBCCCCDDDDEEEEFF");
+  FileOpen(1, "TEST.LOG", FileMode::Random, 4);
+  const BlockCase cases[] = {
+      {1, 2, 2, "AAAABBBB"},
+      {2, 3, 3, "BBBBCCCCDDDD"},
+      {4, 9, 2, "DDDDEEEE"},   // the part record is left out
+      {6, 1, 0, ""},           // only the part record
+      {9, 2, 0, ""},           // past the end
+      {1, 0, 0, ""},
+  };
+  for (const BlockCase& c : cases) {
+    std::string bytes = "junk";
+    EXPECT_EQ(FileGetRecords(1, c.first, c.count, bytes), c.expected) << c.first << "+" << c.count;
+    EXPECT_EQ(bytes, c.bytes) << c.first << "+" << c.count;
+  }
+  EXPECT_EQ(ErrorOf([] { std::string b; FileGetRecords(1, 0, 1, b); }), 63);
+  EXPECT_EQ(ErrorOf([] { std::string b; FileGetRecords(2, 1, 1, b); }), 52);
+}
+
 TEST_F(ChannelsTest, SequentialTextLines) {
   TempDir::Write("IN.TXT", "one\r\ntwo\nlast");
   FileOpen(2, "IN.TXT", FileMode::Input);

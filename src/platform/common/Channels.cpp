@@ -179,6 +179,25 @@ bool FileGetRecord(int channel, int32_t n, std::string& record) {
   return done == record.size();
 }
 
+int32_t FileGetRecords(int channel, int32_t first, int32_t count, std::string& bytes) {
+  Channel& ch = OpenChannel(channel);
+  if (first < 1) throw ProgramError(kErrBadRecordNumber);
+  const size_t length = static_cast<size_t>(ch.recordLength);
+  bytes.resize(length * static_cast<size_t>(count < 0 ? 0 : count));
+  off_t offset = static_cast<off_t>(first - 1) * ch.recordLength;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = pread(ch.fd, bytes.data() + done, bytes.size() - done,
+                        offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowErrno(errno, ch);
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes.resize(done - done % length);
+  return static_cast<int32_t>(done / length);
+}
+
 void FilePutRecord(int channel, int32_t n, const std::string& record) {
   Channel& ch = OpenChannel(channel);
   if (n < 1) throw ProgramError(kErrBadRecordNumber);

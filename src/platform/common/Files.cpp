@@ -317,9 +317,14 @@ bool ReadWholeFile(const std::string& dosName, std::string& bytes) {
     close(fd);
     return false;
   }
-  char buf[65536];
+  // Read straight into a buffer of the size fstat gives, so a large file is not copied
+  // through growing buffers; a file that grew since is still read to its end.
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  char more[4096];
   for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
+    const bool full = done == bytes.size();
+    ssize_t n = full ? read(fd, more, sizeof more) : read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       close(fd);
@@ -327,8 +332,10 @@ bool ReadWholeFile(const std::string& dosName, std::string& bytes) {
       return false;
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    if (full) bytes.append(more, static_cast<size_t>(n));
+    done += static_cast<size_t>(n);
   }
+  bytes.resize(done);
   close(fd);
   return true;
 }

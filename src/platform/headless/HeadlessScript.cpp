@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The scripted user of the headless backend: keys, mouse and waits consumed in order, the
 // virtual clock and the idle limit that ends a run whose script is used up.
+#include <algorithm>
 #include <deque>
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
 #include "platform/Mouse.h"
+#include "platform/common/IdleWake.h"
 #include "platform/common/InputQueue.h"
 #include "platform/headless/HeadlessState.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int64_t kDayMs = 86400000;
 constexpr int64_t kDefaultIdleLimitMs = 120000;
+constexpr int64_t kStepPollMs = 20;     // the longest idle wait while script steps are left
 
 struct Step {
   enum class Kind { Key, Mouse, Wait, ScrollLock };
@@ -32,6 +35,7 @@ struct ScriptState {
   int64_t localMs = 0;         // local time as ms since 1 January 1970
   bool mousePresent = true;
   bool mousePending = false;   // the current reading has not been read yet
+  bool releaseUnseen = false;  // buttons read as down; their release is not yet read
   bool pointerShown = false;
   MouseReading mouse;
   int countCol = 1;            // where the motion counters were last read
@@ -133,6 +137,7 @@ void FeedScript() {
 
 void ResetScript(const LocalDateTime& start) {
   S() = ScriptState{};
+  idle::Reset();
   S().localMs = MsFromLocal(start);
   input::ClearQueue();
   input::ResetToggles();
@@ -219,18 +224,29 @@ double SecondsSinceMidnight() {
 
 int64_t MonotonicMs() { return headless::S().monoMs; }
 
+// The virtual clock moves on by what the real wait would sleep. The scripted user acts when
+// the program looks, as a real key wakes the wait at once: while steps are left or a button
+// release has not been read, a wait sleeps no longer than the old polling period, and a
+// running wait step ends the sleep at its end.
 void IdleWait(int maxMs) {
   using namespace headless;
   FeedScript();
   bool waitRunning = S().waiting;
-  int64_t ms = maxMs < 1 ? 1 : maxMs;
+  int64_t ms = idle::SleepLimitMs(maxMs);
+  if (S().releaseUnseen || S().mousePending || (!waitRunning && !S().steps.empty()))
+    ms = std::min<int64_t>(ms, kStepPollMs);
+  if (waitRunning) ms = std::min(ms, S().waitUntil - S().monoMs);
+  if (ms < 1) ms = 1;
   Advance(ms);
+  idle::Woke();
   if (waitRunning) return;
   S().idleMs += ms;
   if (S().idleMs > S().idleLimitMs) throw ScriptExhausted();
 }
 
 void IdleWatchFd(int, bool) {}
+
+void IdleWake() {}
 
 void SleepMs(int ms) { headless::Advance(ms); }
 
@@ -245,8 +261,10 @@ MouseReading MouseRead() {
     S().mousePending = false;
     Progress();
     S().mouse.buttons = 0;
+    S().releaseUnseen = reading.buttons != 0;
   } else {
     reading.buttons = 0;
+    S().releaseUnseen = false;
   }
   return reading;
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <ncurses.h>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Mouse.h"
 #include "platform/TermInput.h"
+#include "platform/common/IdleWake.h"
 #include "platform/common/InputQueue.h"
 #include "platform/terminal/TerminalState.h"
 
@@ -27,6 +29,9 @@ constexpr int kMickeysPerCell = 8;
 // Polls that come quicker than this after the terminal was found quiet do not ask it again,
 // so that an idle program makes one system call per idle wait.
 constexpr int64_t kRecheckMs = 3;
+// Without the terminal (before it opens, while a child runs) only IdleWake can end the wait
+// early, so it sleeps no longer than the old polling period.
+constexpr int kClosedPollMs = 20;
 
 struct Input {
   bool open = false;
@@ -202,14 +207,41 @@ void KeysTaken() { terminal::ScreenTakeBack(); }
 
 }  // namespace backend
 
+namespace {
+
+// The pipe behind IdleWake; made once, whichever thread comes first.
+int WakeFd(int end) {
+  static int fds[2] = {-1, -1};
+  static const bool made = pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0;
+  return made ? fds[end] : -1;
+}
+
+void DrainWake() {
+  char buf[64];
+  while (read(WakeFd(0), buf, sizeof buf) > 0) {
+  }
+}
+
+}  // namespace
+
+void IdleWake() {
+  char c = 1;
+  if (WakeFd(1) >= 0 && write(WakeFd(1), &c, 1) < 0) {
+    // The pipe is full: a wake is pending already.
+  }
+}
+
 void IdleWait(int maxMs) {
   Input& in = In();
   terminal::ScreenRender(false);
+  int timeout = idle::SleepLimitMs(maxMs);
   if (!in.open) {
-    SleepMs(maxMs < 1 ? 1 : maxMs);
+    pollfd wake{WakeFd(0), POLLIN, 0};
+    poll(&wake, 1, std::max(1, std::min(timeout, kClosedPollMs)));
+    DrainWake();
+    idle::Woke();
     return;
   }
-  int timeout = maxMs < 1 ? 1 : maxMs;
   if (TermDecodePending(in.decoder)) {
     int64_t left = kEscDelayMs - (MonotonicMs() - in.pendingSince);
     if (left < 0) left = 0;
@@ -220,7 +252,10 @@ void IdleWait(int maxMs) {
   fds.push_back({STDIN_FILENO, POLLIN, 0});
   if (in.resizePipe[0] >= 0) fds.push_back({in.resizePipe[0], POLLIN, 0});
   for (int fd : in.watched) fds.push_back({fd, POLLIN, 0});
+  if (WakeFd(0) >= 0) fds.push_back({WakeFd(0), POLLIN, 0});
   int n = poll(fds.data(), fds.size(), timeout);
+  DrainWake();
+  idle::Woke();
   if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
     PlatformStop();
     std::_Exit(1);

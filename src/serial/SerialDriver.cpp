@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: MIT
+// The serial port driver. Each open port has an I/O thread that stands in for the UART
+// interrupt: it waits on the device and moves bytes between it and the port's rings. The
+// foreground runs the same service at every call, so data moves at once when it is there.
+#include "serial/SerialDriver.h"
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include "platform/Clock.h"
+#include "platform/Serial.h"
+
+namespace {
+
+constexpr int kPorts = 16;
+constexpr int kSlots = 2;
+// The I/O thread's longest sleep when nothing arrives; closing wakes it at once.
+constexpr int kIdleWaitMs = 500;
+constexpr uint8_t kLineThrEmpty = 0x60;  // transmit holding and shift registers empty
+constexpr uint8_t kLineDataReady = 0x01;
+constexpr uint8_t kModemDsr = 0x20;
+constexpr uint8_t kTranslateUnchanged = 0xFF;
+
+struct BaudEntry { int code; long baud; int divisor; };
+constexpr std::array<BaudEntry, 18> kBaudTable = {{
+    {50, 50, 2304},     {75, 75, 1536},     {110, 110, 1047},   {134, 134, 859},
+    {150, 150, 768},    {300, 300, 384},    {600, 600, 192},    {1200, 1200, 96},
+    {1800, 1800, 64},   {2000, 2000, 57},   {2400, 2400, 48},   {4800, 4800, 24},
+    {9600, 9600, 12},   {14400, 14400, 8},  {19200, 19200, 6},  {-384, 38400, 3},
+    {-576, 57600, 2},   {-1152, 115200, 1},
+}};
+
+struct Ring {
+  std::array<uint8_t, kComRingSize> data{};
+  int head = 0;   // next byte written here
+  int tail = 0;   // oldest byte
+  int count = 0;
+
+  bool Put(uint8_t b) {
+    if (count >= kComRingSize) return false;
+    data[head] = b;
+    head = (head + 1) % kComRingSize;
+    ++count;
+    return true;
+  }
+  uint8_t Take() {
+    uint8_t b = data[tail];
+    tail = (tail + 1) % kComRingSize;
+    --count;
+    return b;
+  }
+  uint8_t At(int i) const { return data[(tail + i) % kComRingSize]; }
+  void Clear() { head = tail = count = 0; }
+};
+
+struct Translation { uint8_t length = kTranslateUnchanged; uint8_t bytes[2] = {0, 0}; };
+
+struct Slot {
+  int port = 0;  // bound port number, 0 when free
+  bool open = false;
+  platform::SerialSettings settings;
+  std::mutex m;  // guards everything below and the device's Read and Write
+  Ring rx, tx;
+  uint8_t lineStatus = 0;
+  uint8_t modemStatus = 0;
+  std::array<Translation, 256> translation{};
+  std::unique_ptr<platform::SerialDevice> device;
+  std::string openError;  // why the last open failed, "" after one that worked
+  std::thread io;
+  std::atomic<bool> stop{false};
+};
+
+struct Driver {
+  std::array<int, kPorts + 1> base{};
+  std::array<int, kPorts + 1> irq{};
+  std::array<Slot, kSlots> slots;
+  bool exitHooked = false;
+
+  Driver() {
+    const int bases[kPorts + 1] = {0, 0x3F8, 0x2F8, 0x3E8, 0x2E8, 0x3F8, 0x2F8, 0x3E8, 0x2E8};
+    const int irqs[kPorts + 1] = {0, 4, 3, 4, 3, 4, 4, 4, 4};
+    for (int p = 1; p <= kPorts; ++p) {
+      base[p] = p <= 8 ? bases[p] : 0x3F8;
+      irq[p] = p <= 8 ? irqs[p] : 4;
+    }
+  }
+};
+
+Driver& D() {
+  static Driver driver;
+  return driver;
+}
+
+// The slot of a port, binding it to a free slot on first use; null with the status set.
+Slot* Bind(int port, int& status) {
+  if (port < 1 || port > kPorts) {
+    status = kComBadPort;
+    return nullptr;
+  }
+  Slot* free = nullptr;
+  for (Slot& s : D().slots) {
+    if (s.port == port) {
+      status = kComOk;
+      return &s;
+    }
+    if (s.port == 0 && !free) free = &s;
+  }
+  if (!free) {
+    status = kComNoSlot;
+    return nullptr;
+  }
+  free->port = port;
+  status = kComOk;
+  return free;
+}
+
+// The slot of an open port; null with the status set.
+Slot* OpenSlot(int port, int& status) {
+  Slot* s = Bind(port, status);
+  if (s && !s->open) {
+    status = kComNotOpen;
+    return nullptr;
+  }
+  return s;
+}
+
+// One service pass with the slot's lock held: what waits in the transmit ring goes out, what
+// the device has comes in (dropped when the receive ring is full), the lines are read. True
+// when bytes came in.
+bool Service(Slot& s) {
+  if (!s.device) return false;
+  if (s.tx.count > 0) {
+    std::array<uint8_t, kComRingSize> out;
+    for (int i = 0; i < s.tx.count; ++i) out[i] = s.tx.At(i);
+    int sent = s.device->Write(out.data(), s.tx.count);
+    if (sent < 0) sent = s.tx.count;  // a device that is gone loses what was queued
+    for (int i = 0; i < sent; ++i) s.tx.Take();
+  }
+  std::array<uint8_t, 512> in;
+  int n;
+  bool received = false;
+  while ((n = s.device->Read(in.data(), static_cast<int>(in.size()))) > 0) {
+    received = true;
+    for (int i = 0; i < n; ++i) s.rx.Put(in[i]);
+  }
+  s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
+  s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
+  return received;
+}
+
+void IoThread(Slot* s) {
+  while (!s->stop) {
+    bool sending;
+    {
+      std::lock_guard lock(s->m);
+      sending = s->tx.count > 0;
+    }
+    s->device->Wait(kIdleWaitMs, sending);
+    std::lock_guard lock(s->m);
+    if (s->stop) break;
+    if (Service(*s)) platform::IdleWake();  // a wait for these bytes ends now
+  }
+}
+
+void CloseSlot(Slot& s) {
+  if (!s.open) return;
+  s.stop = true;
+  s.device->Wake();
+  if (s.io.joinable()) s.io.join();
+  std::lock_guard lock(s.m);
+  s.device.reset();  // puts the device's own settings back
+  s.open = false;
+}
+
+const BaudEntry* FindBaud(int code) {
+  for (const BaudEntry& e : kBaudTable)
+    if (e.code == code) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+int ComDivisor(int baud) {
+  const BaudEntry* e = FindBaud(baud);
+  return e ? e->divisor : 0;
+}
+
+void ComSetPort(int port, int base, int irq, int& status) {
+  if (!Bind(port, status)) return;
+  if (irq < 0 || irq > 15) {
+    status = kComBadIrq;
+    return;
+  }
+  D().base[port] = base;
+  D().irq[port] = irq;
+}
+
+void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& status) {
+  Slot* s = Bind(port, status);
+  if (!s) return;
+  const BaudEntry* b = FindBaud(baud);
+  if (!b) { status = kComBadBaud; return; }
+  if (parity < 0 || parity > 4) { status = kComBadParity; return; }
+  if (stopBits != 1 && stopBits != 2) { status = kComBadStopBits; return; }
+  if (dataBits < 5 || dataBits > 8) { status = kComBadDataBits; return; }
+  CloseSlot(*s);
+  platform::SerialSettings settings{b->baud, parity, stopBits, dataBits};
+  std::string error;
+  auto device = platform::SerialOpen(platform::SerialPortName(port), settings, error);
+  {
+    std::lock_guard lock(s->m);
+    s->openError = device ? "" : error;
+  }
+  if (!device) {
+    status = kComNoDevice;
+    return;
+  }
+  if (!D().exitHooked) {
+    std::atexit(ComShutdown);
+    D().exitHooked = true;
+  }
+  {
+    std::lock_guard lock(s->m);
+    s->settings = settings;
+    s->device = std::move(device);
+    s->rx.Clear();
+    s->tx.Clear();
+    s->open = true;
+    s->stop = false;
+    if (!s->device->Stream()) {
+      Service(*s);
+      s->rx.Clear();  // what was pending before the open is drained, as the UART's was
+    }
+  }
+  s->io = std::thread(IoThread, s);
+  status = kComOk;
+}
+
+void ComClose(int port, int& status) {
+  Slot* s = OpenSlot(port, status);
+  if (s) CloseSlot(*s);
+}
+
+std::string ComRead(int port, int maximum, int& status) {
+  std::string out;
+  Slot* s = OpenSlot(port, status);
+  if (!s || maximum <= 0) return out;
+  std::lock_guard lock(s->m);
+  Service(*s);
+  int n = std::min({s->rx.count, maximum, kComReadLimit});
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) out += static_cast<char>(s->rx.Take());
+  return out;
+}
+
+void ComWrite(int port, const std::string& text, int& status) {
+  Slot* s = OpenSlot(port, status);
+  if (!s) return;
+  std::lock_guard lock(s->m);
+  std::string queued;
+  for (unsigned char c : text) {
+    const Translation& t = s->translation[c];
+    if (t.length == kTranslateUnchanged) queued += static_cast<char>(c);
+    else queued.append(reinterpret_cast<const char*>(t.bytes), t.length);
+  }
+  if (s->tx.count + static_cast<int>(queued.size()) > kComRingSize) {
+    status = kComNoRoom;
+    return;
+  }
+  for (unsigned char c : queued) s->tx.Put(c);
+  Service(*s);
+}
+
+void ComLineStatus(int port, int& lineStatus, int& modemStatus, int& status) {
+  lineStatus = modemStatus = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return;
+  std::lock_guard lock(s->m);
+  lineStatus = s->lineStatus;
+  modemStatus = s->modemStatus;
+}
+
+int ComRxCount(int port, int& status) {
+  Slot* s = OpenSlot(port, status);
+  if (!s) return 0;
+  std::lock_guard lock(s->m);
+  Service(*s);
+  return s->rx.count;
+}
+
+int ComFindChar(int port, int ch, int& status) {
+  Slot* s = OpenSlot(port, status);
+  if (!s) return 0;
+  std::lock_guard lock(s->m);
+  Service(*s);
+  for (int i = 0; i < s->rx.count; ++i)
+    if (s->rx.At(i) == static_cast<uint8_t>(ch)) return i + 1;
+  return 0;
+}
+
+void ComSetTxTranslation(int port, const std::string& character, const std::string& replacement,
+                         int enable, int& status) {
+  Slot* s = Bind(port, status);
+  if (!s || character.empty()) return;
+  std::lock_guard lock(s->m);
+  Translation& t = s->translation[static_cast<unsigned char>(character[0])];
+  if (!enable) {
+    t = Translation{};
+    return;
+  }
+  t.length = static_cast<uint8_t>(std::min<size_t>(replacement.size(), 2));
+  for (int i = 0; i < t.length; ++i) t.bytes[i] = static_cast<uint8_t>(replacement[i]);
+}
+
+std::string ComFault(int port) {
+  int status = 0;
+  Slot* s = Bind(port, status);
+  if (!s) return "";
+  std::lock_guard lock(s->m);
+  if (!s->open) return s->openError;
+  return s->device->Fault();
+}
+
+std::string ComModelName(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return "";
+  std::lock_guard lock(s->m);
+  return s->device->ModelName();
+}
+
+void ComShutdown() {
+  for (Slot& s : D().slots) {
+    CloseSlot(s);
+    std::lock_guard lock(s.m);
+    s.port = 0;
+    s.openError.clear();
+    s.translation.fill(Translation{});
+    s.rx.Clear();
+    s.tx.Clear();
+  }
+}

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A radio behind rigctld: the program's radio port is rigctld:127.0.0.1:PORT with hamlib's
+# dummy rig. Automatic entry follows what rigctl sets, F8 and PgUp change what rigctl reads
+# back, and a saved QSO carries the radio's frequency and mode.
+source "$(dirname "$0")/lib.sh"
+
+if ! command -v rigctld >/dev/null || ! command -v rigctl >/dev/null; then
+  echo "SKIP: rigctld and rigctl (libhamlib-utils) are not installed"
+  exit 77
+fi
+if ! ldd "$E2E_BIN" | grep -q libhamlib; then
+  echo "SKIP: the program was built without hamlib"
+  exit 77
+fi
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+rigctld -m 1 -T 127.0.0.1 -t "$port" </dev/null >"$E2E_TMP/rigctld.log" 2>&1 &
+rigctld_pid=$!
+trap 'kill $rigctld_pid 2>/dev/null; _e2e_cleanup' EXIT
+
+rig() { rigctl -m 2 -r "127.0.0.1:$port" "$@"; }
+rig_reads() { [ "$(rig "$1" | head -1)" = "$2" ]; }
+# The dummy rig names its VFOs A and B, or Main and Sub once they have been switched.
+rig_vfo_is() { case "$(rig v | head -1)" in "VFO$1") ;; Main) [ "$1" = A ] ;; Sub) [ "$1" = B ] ;; *) false ;; esac; }
+rig_up() { rig f >/dev/null 2>&1; }
+e2e_wait_until rig_up
+
+rig V VFOB
+rig F 3525000
+rig V VFOA
+rig F 14025000
+rig M USB 2400
+
+dir=$(e2e_tmpdir)
+e2e_write_default_config "$dir"
+# Radio on port 1 of the configuration, port 1 bound to the rigctld.
+sed -i 's/^0,0           ,1200/0,1           ,1200/' "$dir/LOG-WBL.CFG"
+export LOGWBL_COM1="rigctld:127.0.0.1:$port"
+e2e_start_at_main_menu "$dir"
+e2e_open_logging
+
+# The panel is titled with hamlib's model name; the entry takes the radio's values.
+e2e_wait_for " NET rigctl CONTROLS "
+e2e_wait_for "<F6>  = VFO A -►14.025.00"
+e2e_wait_for "<F7>  = VFO B -►3.525.00"
+e2e_wait_for "FREQUENCY -►14.025.00"
+e2e_wait_for "MODE -►USB"
+
+rig F 7025000
+rig M CW 500
+e2e_wait_for "FREQUENCY -►7.025.00"
+e2e_wait_for "MODE -►CW "
+
+# F8 swaps the receiving VFO on the rig; F8 again comes back to VFO A.
+e2e_send F8
+e2e_wait_until rig_vfo_is B
+e2e_wait_for "<PgUp/PgDn> = Tune VFO B"
+e2e_send F8
+e2e_wait_until rig_vfo_is A
+e2e_wait_for "<PgUp/PgDn> = Tune VFO A"
+
+# PgUp tunes VFO A up by 10 Hz.
+e2e_send PageUp
+e2e_wait_until rig_reads f 7025010
+e2e_wait_for "FREQUENCY -►7.025.01"
+# The entry takes the tuned frequency at the next once-a-second poll: two ticks of the clock.
+clock() { e2e_screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'; }
+clock_past() { [ "$(clock)" != "$1" ]; }
+for tick in 1 2; do
+  now=$(clock)
+  e2e_wait_until clock_past "$now"
+done
+e2e_wait_for "FREQUENCY -►7.025.01"
+
+# A QSO saved now carries the radio's frequency and mode.
+e2e_type_to 2 18 "w1aw"
+e2e_send F1
+e2e_wait_for "Logged @ "
+e2e_send Escape
+e2e_wait_for "MAIN MENU"
+
+python3 - "$dir/SAMPLE.LOG" <<'PY' || e2e_fail "logbook bytes"
+import sys
+data = open(sys.argv[1], "rb").read()
+assert len(data) == 166, len(data)
+text = lambda o, w: data[o:o + w].decode("cp437")
+assert text(0, 12) == "W1AW        ", text(0, 12)
+assert text(96, 9) == "7.025.01 ", repr(text(96, 9))
+assert text(105, 4) == "CW  ", repr(text(105, 4))
+PY
+
+echo "PASS: radio through rigctld"

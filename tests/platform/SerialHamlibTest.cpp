@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// Ports bound to hamlib: names that cannot be opened, the dummy rig answering through the
+// device as the I/O thread drives it, and rigctld that is not there, stops answering or goes.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <random>
+#include <string>
+#include <thread>
+#include "platform/Serial.h"
+
+extern char** environ;
+
+using namespace platform;
+
+namespace {
+
+#ifdef LOGWBL_HAMLIB
+
+// Sends one command and collects the reply, waiting on the device as the I/O thread does,
+// for at most about WAITS x 10 ms.
+std::string Transact(SerialDevice& dev, const std::string& command, int waits = 300) {
+  dev.Write(reinterpret_cast<const uint8_t*>(command.data()), static_cast<int>(command.size()));
+  std::string got;
+  uint8_t buf[256];
+  for (int i = 0; i < waits && got.find(';') == std::string::npos; ++i) {
+    dev.Wait(10, false);
+    int n = dev.Read(buf, sizeof buf);
+    if (n < 0) break;
+    got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
+  }
+  return got;
+}
+
+// Waits as the I/O thread does until the device drops CTS, for at most ~5 s.
+bool DropsCts(SerialDevice& dev) {
+  for (int i = 0; i < 500; ++i) {
+    if (!dev.Cts()) return true;
+    dev.Wait(10, false);
+  }
+  return false;
+}
+
+std::unique_ptr<SerialDevice> Open(const std::string& name) {
+  std::string error;
+  auto dev = SerialOpen(name, {}, error);
+  EXPECT_TRUE(dev) << name << ": " << error;
+  return dev;
+}
+
+// A loopback port nobody uses at the moment, drawn at random: the system's own choice of a
+// free port is often the same for tests that ask at the same time.
+int FreePort() {
+  static std::mt19937 draw(std::random_device{}());
+  for (;;) {
+    int port = std::uniform_int_distribution<int>(20000, 59999)(draw);
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool free = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    if (free) return port;
+  }
+}
+
+// Whether something listens on the loopback port, from the system's socket table: a probe
+// connection would be a client of its own to rigctld, which a client right after it may trip.
+bool Listening(int port) {
+  std::ifstream table("/proc/net/tcp");
+  char local[32];
+  std::snprintf(local, sizeof local, "0100007F:%04X", port);
+  std::string line;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, address, remote, state;
+    fields >> slot >> address >> remote >> state;
+    if (address == local && state == "0A") return true;
+  }
+  return false;
+}
+
+// rigctld with hamlib's dummy rig on a loopback port, for the life of the object.
+class Rigctld {
+ public:
+  Rigctld() : port_(FreePort()) {
+    std::string portText = std::to_string(port_);
+    const char* argv[] = {"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", portText.c_str(), nullptr};
+    if (posix_spawnp(&pid_, "rigctld", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+      pid_ = 0;
+    for (int i = 0; pid_ && i < 300 && !Listening(port_); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~Rigctld() { Kill(); }
+  // Listening, and still alive: not another rigctld that took the port first.
+  bool Up() const { return pid_ && Listening(port_) && waitpid(pid_, nullptr, WNOHANG) == 0; }
+  std::string Name() const { return "rigctld:127.0.0.1:" + std::to_string(port_); }
+  // Stops rigctld, or lets it go on, and waits until it has.
+  void Stop(bool stop) {
+    if (!pid_) return;
+    kill(pid_, stop ? SIGSTOP : SIGCONT);
+    int status = 0;
+    waitpid(pid_, &status, stop ? WUNTRACED : WCONTINUED);
+  }
+  void Kill() {
+    if (!pid_) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  int port_;
+  pid_t pid_ = 0;
+};
+
+TEST(SerialHamlibTest, NamesThatCannotBeOpenedSayWhy) {
+  struct Case { const char* name; const char* reason; };
+  const Case cases[] = {
+      {"hamlib:99999:/dev/null", "hamlib:99999:/dev/null: no such rig model (rigctl -l)"},
+      {"hamlib:x1:/dev/ttyUSB0", "expected hamlib:MODEL:DEVICE[:BAUD]"},
+      {"hamlib::/dev/ttyUSB0", "expected hamlib:MODEL:DEVICE[:BAUD]"},
+      {"rigctld:localhost", "expected rigctld:HOST:PORT"},
+      {"rigctld:localhost:port", "expected rigctld:HOST:PORT"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(SerialOpen(c.name, {}, error)) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << " gave " << error;
+  }
+}
+
+TEST(SerialHamlibTest, DummyRigAnswersThroughTheDeviceAndNamesItself) {
+  auto dev = Open("hamlib:1");
+  ASSERT_TRUE(dev);
+  EXPECT_EQ(dev->ModelName(), "Dummy");
+  EXPECT_TRUE(dev->Cts());
+  EXPECT_EQ(Transact(*dev, "ID;"), "ID009;");
+  EXPECT_EQ(Transact(*dev, "FA00007025000;", 20), "");  // a set command has no reply
+  EXPECT_EQ(Transact(*dev, "FA;"), "FA00007025000;");
+  // Two commands in one write are answered in turn; the carriage return is not part of one.
+  EXPECT_EQ(Transact(*dev, "ID;FA;"), "ID009;");
+  EXPECT_EQ(Transact(*dev, ""), "FA00007025000;");
+  // Noise without a ";" is dropped once it is longer than any command.
+  EXPECT_EQ(Transact(*dev, std::string(300, 'x'), 5), "");
+  EXPECT_EQ(Transact(*dev, "ID;"), "ID009;");
+}
+
+TEST(SerialHamlibTest, ADeviceThatDoesNotExistDropsCtsWithTheReason) {
+  auto dev = Open("hamlib:3073:/nonexistent/ttyUSB9:19200");
+  ASSERT_TRUE(dev);
+  ASSERT_TRUE(DropsCts(*dev));
+  EXPECT_NE(dev->Fault().find("hamlib:3073:/nonexistent/ttyUSB9:19200: cannot open"),
+            std::string::npos) << dev->Fault();
+  uint8_t buf[8];
+  EXPECT_EQ(dev->Read(buf, sizeof buf), -1);
+  EXPECT_EQ(dev->Write(buf, 1), -1);
+}
+
+TEST(SerialHamlibTest, RigctldNotListeningDropsCts) {
+  std::string name = "rigctld:127.0.0.1:" + std::to_string(FreePort());
+  auto dev = Open(name);
+  ASSERT_TRUE(dev);
+  ASSERT_TRUE(DropsCts(*dev));
+  EXPECT_EQ(dev->Fault().rfind(name + ": cannot open", 0), 0u) << dev->Fault();
+}
+
+TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLost) {
+  Rigctld rigctld;
+  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
+  auto dev = Open(rigctld.Name());
+  ASSERT_TRUE(dev);
+  EXPECT_EQ(dev->ModelName(), "NET rigctl");
+  EXPECT_EQ(Transact(*dev, "FA00014074000;", 20), "");
+  EXPECT_EQ(Transact(*dev, "FB00003525000;", 20), "");
+  // Each VFO is addressed on its own, not the current one twice.
+  EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;") << dev->Fault();
+  EXPECT_EQ(Transact(*dev, "FB;"), "FB00003525000;");
+
+  rigctld.Stop(true);  // still connected, no longer answering
+  EXPECT_EQ(Transact(*dev, "IF;", 100), "");
+  EXPECT_EQ(Transact(*dev, "ID;", 100), "");  // nor identified
+  EXPECT_TRUE(dev->Cts());
+  rigctld.Stop(false);
+  EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;");
+
+  rigctld.Kill();
+  Transact(*dev, "IF;", 50);
+  ASSERT_TRUE(DropsCts(*dev));
+  EXPECT_EQ(dev->Fault().rfind(rigctld.Name() + ":", 0), 0u) << dev->Fault();
+}
+
+TEST(SerialHamlibTest, WhatTheLinkGaveUpOnIsNotAnsweredLate) {
+  Rigctld rigctld;
+  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
+  auto dev = Open(rigctld.Name());
+  ASSERT_TRUE(dev);
+  ASSERT_EQ(Transact(*dev, "FA00014074000;", 20), "");
+  // The port's I/O thread, while the test plays the radio link.
+  std::atomic<bool> stop{false};
+  std::thread io([&] {
+    while (!stop) dev->Wait(10, false);
+  });
+  auto write = [&](const std::string& command) {
+    dev->Write(reinterpret_cast<const uint8_t*>(command.data()), static_cast<int>(command.size()));
+  };
+  rigctld.Stop(true);
+  for (const char* command : {"IF;", "IF;", "FA00007000000;", "FB;", "IF;"}) write(command);
+  rigctld.Stop(false);
+  // One reply only, to the last query, and it shows the frequency set before it.
+  std::string got;
+  uint8_t buf[256];
+  for (int i = 0; i < 400 && got.find(';') == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int n = dev->Read(buf, sizeof buf);
+    if (n > 0) got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
+  }
+  for (int i = 0; i < 30; ++i) {  // and nothing after it
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int n = dev->Read(buf, sizeof buf);
+    if (n > 0) got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
+  }
+  stop = true;
+  dev->Wake();
+  io.join();
+  EXPECT_EQ(got.size(), 38u) << got;
+  EXPECT_EQ(got.rfind("IF00007000000", 0), 0u) << got;
+}
+
+#else
+
+TEST(SerialHamlibTest, WithoutHamlibThePortsSaySo) {
+  for (const char* name : {"hamlib:1", "rigctld:127.0.0.1:4532"}) {
+    std::string error;
+    EXPECT_FALSE(SerialOpen(name, {}, error));
+    EXPECT_EQ(error, std::string(name) + ": hamlib support was not built");
+  }
+}
+
+#endif
+
+}  // namespace
