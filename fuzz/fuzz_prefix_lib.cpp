@@ -32,6 +32,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 void LookUp(const std::string& call) {
+  std::string file;
+  if (!ReadPrefixFile(file)) {
+    Require(PrefixIndex().keys.empty(), "an indexed file reads back");
+    return;
+  }
   const std::string searchText = PrefixSearchText(call);
   const std::vector<std::string>& keys = PrefixIndex().keys;
   int n = 0;
@@ -40,7 +45,7 @@ void LookUp(const std::string& call) {
     Require(n >= 1 && n <= static_cast<int>(keys.size()), "match within the index");
     Require(++walked <= static_cast<int>(keys.size()), "walk ends");
     PrefixLine line;
-    Require(ReadPrefixLine(n, line), "indexed line reads back");
+    Require(PrefixLineAt(file, n, line), "indexed line reads back");
     Require(line.key == keys[n - 1], "line key is the indexed key");
     Require(line.dxcc.size() == 8 && line.longitude.size() == 5, "field widths");
     (void)CountryLine(line);
