@@ -81,7 +81,8 @@ TEST_F(LocalMemoriesTest, KilledOpeningKeepsTheSlotsOfTheFile) {
   for (uint64_t at : KillPointsAcross(1100 - held.size(), 10)) limits.push_back(held.size() + at);
   for (uint64_t limit : limits) {
     TempDir::Write("LOG-WBL.MEM", held);
-    Identify(4);
+    // No radio link: the child of a fork has none of the parent's threads.
+    ComShutdown();
     EXPECT_EQ(RunWithKillPoint(limit, [this] { Run(4); }), KillOutcome::Killed) << limit;
     const std::string now = File();
     ASSERT_GE(now.size(), held.size()) << limit;
