@@ -12,6 +12,7 @@
 #include "adif/ImportAdif.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ constexpr int kQsos = 32766;
 // A logbook in a temporary directory, made once for all runs; every 20th QSO has a note.
 void MakeLogbook() {
   static bool made = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchadif-XXXXXX").string();
-    std::filesystem::current_path(mkdtemp(pattern.data()));
+    EnterBenchDirectory("benchadif");
     std::ofstream log("BENCH.LOG", std::ios::binary);
     std::ofstream notes("BENCH.NOT", std::ios::binary);
     static const char* const kModes[] = {"CW", "USB", "LSB", "RTTY", "FM"};

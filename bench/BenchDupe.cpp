@@ -12,6 +12,7 @@
 #include "dupe/DupeSheet.h"
 #include "logstore/LogRecord.h"
 #include "platform/Headless.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ constexpr int kQsos = 32766;
 
 const std::vector<LogRecord>& BenchLog() {
   static const std::vector<LogRecord> records = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchdupe-XXXXXX").string();
-    std::filesystem::current_path(mkdtemp(pattern.data()));
+    EnterBenchDirectory("benchdupe");
     setenv("LOGWBL_PRINTER", "BENCH.PRN", 1);
     static const char* const kModes[] = {"CW", "USB", "LSB", "RTTY", "FM"};
     static const char* const kFreqs[] = {"14.025", "14.250", "7.180", "21.085", "146.520",

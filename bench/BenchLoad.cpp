@@ -15,6 +15,7 @@
 #include "logstore/OpenLogbook.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ const long kStartPeak = PeakKilobytes();
 // A logbook in a temporary directory, made once for all runs.
 const std::string& BenchDirectory() {
   static std::string dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchload-XXXXXX").string();
-    std::string made = mkdtemp(pattern.data());
-    std::filesystem::current_path(made);
+    std::string made = EnterBenchDirectory("benchload").string();
     // Written record by record, so the set-up adds nothing to the peak memory.
     std::ofstream out("BENCH.LOG", std::ios::binary);
     static const char* const kModes[] = {"CW", "USB", "LSB", "RTTY", "FM"};

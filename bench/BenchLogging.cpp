@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "screen/FieldEditor.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -74,12 +75,7 @@ BENCHMARK(BM_PartialCallCheck)->Unit(benchmark::kMicrosecond);
 
 // A temporary directory with a logbook of the given size, loaded and open.
 void PrepareLogbook(int qsos) {
-  static std::string dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchlog-XXXXXX").string();
-    std::string made = mkdtemp(pattern.data());
-    std::filesystem::current_path(made);
-    return made;
-  }();
+  EnterBenchDirectory("benchlog");
   platform::FileCloseAll();
   {
     std::ofstream out("BENCH.LOG", std::ios::binary | std::ios::trunc);

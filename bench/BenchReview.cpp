@@ -14,6 +14,7 @@
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
 #include "review/Views.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -37,24 +38,9 @@ std::string LogBytes() {
   return bytes;
 }
 
-// A temporary directory for the runs, removed at the end.
-struct BenchDirectory {
-  std::filesystem::path path;
-  BenchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchreview-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-    std::filesystem::current_path(path);
-  }
-  // Runs after the file channels are gone; files still open there may be removed anyway.
-  ~BenchDirectory() {
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(path);
-  }
-};
-
 // The logbook's bytes, made once; the first call moves into the temporary directory.
 const std::string& Logbook() {
-  static BenchDirectory directory;
+  EnterBenchDirectory("benchreview");
   static std::string bytes = LogBytes();
   return bytes;
 }

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "review/Sort.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -41,22 +42,8 @@ std::string LogBytes() {
   return bytes;
 }
 
-// A temporary directory for the runs, removed at the end.
-struct BenchDirectory {
-  std::filesystem::path path;
-  BenchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchsort-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-    std::filesystem::current_path(path);
-  }
-  ~BenchDirectory() {
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(path);
-  }
-};
-
 const std::string& Logbook() {
-  static BenchDirectory directory;
+  EnterBenchDirectory("benchsort");
   static std::string bytes = LogBytes();
   return bytes;
 }

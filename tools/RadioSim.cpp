@@ -3,7 +3,9 @@
 //   RadioSim [--model N] [--link PATH] [--state PATH] [--control PATH] [--fa DIGITS] [--fb DIGITS]
 // prints the pty's device name, links PATH to it, answers the radio commands, writes its state
 // to the state file after every command, and takes commands (and "ERR n": answer the next n
-// commands with "?;", "MUTE": stop answering, "TALK") from the control FIFO.
+// commands with "?;", "MUTE": stop answering, "TALK", "RAW A text" or "RAW B text": that VFO's
+// frequency becomes the raw text, sent as it is in its replies; "SEND text": the text is sent
+// at once, unasked) from the control FIFO.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -36,17 +38,23 @@ void WriteState(const RigModel& rig, const std::string& path) {
   std::rename(temp.c_str(), path.c_str());
 }
 
-// A control line: a radio command (its reply is not sent) or one of the simulator's own.
-void Control(RigModel& rig, const std::string& line) {
-  if (line.rfind("ERR ", 0) == 0) {
+// A control line: a radio command (its reply is not sent) or one of the simulator's own;
+// returns what is to be sent unasked.
+std::string Control(RigModel& rig, const std::string& line) {
+  if (line.rfind("SEND ", 0) == 0) {
+    return line.substr(5);
+  } else if (line.rfind("ERR ", 0) == 0) {
     rig.errorReplies = std::atoi(line.c_str() + 4);
   } else if (line == "MUTE") {
     rig.silent = true;
   } else if (line == "TALK") {
     rig.silent = false;
+  } else if (line.rfind("RAW ", 0) == 0 && line.size() > 6) {
+    (line[4] == 'B' ? rig.vfoB : rig.vfoA) = line.substr(6);
   } else if (!line.empty()) {
     rig.Reply(line.back() == ';' ? line.substr(0, line.size() - 1) : line);
   }
+  return "";
 }
 
 int OpenControl(const std::string& path) {
@@ -112,8 +120,9 @@ int main(int argc, char** argv) {
           controlLine += buf[i];
           continue;
         }
-        Control(rig, controlLine);
+        std::string unasked = Control(rig, controlLine);
         controlLine.clear();
+        if (!unasked.empty() && write(master, unasked.data(), unasked.size()) < 0) break;
         WriteState(rig, opt.state);
       }
     }

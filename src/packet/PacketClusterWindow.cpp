@@ -80,9 +80,11 @@ void WorkSpot(const std::string& spot) {
   Radio().functionDigit = "1";
   SwapVfo();
   record.callsign = spot.substr(9, 12);
+  // A frequency column that is no number tunes nothing and leaves FREQUENCY empty.
   std::string digits = TextToDigits(spot.substr(0, 7));
-  RadioCommand("FA" + digits);
-  record.frequency = FitField(FrequencyText(digits), kFrequency.width);
+  const bool number = digits.find_first_not_of("0123456789") == std::string::npos;
+  if (number) RadioCommand("FA" + digits);
+  record.frequency = FitField(number ? FrequencyText(digits) : "", kFrequency.width);
   record.info = FitField(spot.substr(22, 31), kInfo.width);
   Logging().spotWaiting = true;
   Logging().keepEntry = false;

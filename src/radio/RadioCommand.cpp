@@ -24,7 +24,10 @@ std::string RadioCommand(const std::string& command) {
   int modem = 0;
   ComLineStatus(radio.port, line, modem, status);
   if (!(modem & kModemCts)) throw platform::ProgramError(platform::kErrRadioNotReady);
-  ComRead(radio.port, kComReadLimit, status);
+  // Everything waiting is stale; one read takes at most half the ring, so a full ring needs
+  // two, or its second half would be taken as the reply.
+  for (int i = 0; i < kComRingSize / kComReadLimit; ++i)
+    if (ComRead(radio.port, kComReadLimit, status).empty()) break;
   ComWrite(radio.port, command + ";", status);
   int64_t deadline = platform::MonotonicMs() + (radio.tuning ? kTuningReplyMs : kReplyMs);
   int position = 0;

@@ -17,6 +17,15 @@ constexpr int kOnAirPolls = 2;
 
 std::string At(const std::string& reply, size_t pos) { return reply.substr(pos - 1, 1); }
 
+// True when the reply carries 11 digits of frequency at positions 3-13: garbage from a
+// confused interface must not reach the entry's FREQUENCY field or the panel.
+bool HasFrequency(const std::string& reply) {
+  if (reply.size() < kFreqPos + kFreqLen - 1) return false;
+  for (size_t i = kFreqPos - 1; i < kFreqPos - 1 + kFreqLen; ++i)
+    if (reply[i] < '0' || reply[i] > '9') return false;
+  return true;
+}
+
 }  // namespace
 
 void RadioPoll() {
@@ -24,7 +33,7 @@ void RadioPoll() {
   if (radio.pollingSuspended || !radio.enabled) return;
   std::string reply = RadioCommand("IF");
   // A reply cut short cannot fill the fields; the state keeps its old values.
-  if (reply.rfind("IF", 0) != 0 || reply.size() < kSplitPos) return;
+  if (reply.rfind("IF", 0) != 0 || reply.size() < kSplitPos || !HasFrequency(reply)) return;
   radio.frequencyDigits = reply.substr(kFreqPos - 1, kFreqLen);
   radio.frequencyText = FrequencyText(radio.frequencyDigits);
   radio.functionDigit = At(reply, kFunctionPos);
@@ -39,7 +48,7 @@ void RadioPoll() {
   radio.splitDigit = At(reply, kSplitPos);
 
   std::string other = RadioCommand(vfoB ? "FA" : "FB");
-  if (other.rfind("F", 0) != 0 || other.size() < kFreqPos + kFreqLen - 1) return;
+  if (other.rfind("F", 0) != 0 || !HasFrequency(other)) return;
   radio.otherDigits = other.substr(kFreqPos - 1, kFreqLen);
   std::string otherText = FrequencyText(radio.otherDigits);
   radio.vfoAText = vfoB ? otherText : radio.frequencyText;

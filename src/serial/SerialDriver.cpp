@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +22,9 @@ constexpr int kPorts = 16;
 constexpr int kSlots = 2;
 // The I/O thread's longest sleep when nothing arrives; closing wakes it at once.
 constexpr int kIdleWaitMs = 500;
+// What a stream may hold for the receive ring before its sender is held back. Reading far
+// ahead keeps the stream's window open; a line has no such store, as a UART had none.
+constexpr size_t kStreamHeld = 256 * 1024;
 constexpr uint8_t kLineThrEmpty = 0x60;  // transmit holding and shift registers empty
 constexpr uint8_t kLineDataReady = 0x01;
 constexpr uint8_t kModemDsr = 0x20;
@@ -68,7 +73,9 @@ struct Slot {
   uint8_t lineStatus = 0;
   uint8_t modemStatus = 0;
   std::array<Translation, 256> translation{};
+  std::string held;  // a stream's bytes read ahead of the receive ring
   std::unique_ptr<platform::SerialDevice> device;
+  std::condition_variable room;  // the foreground took received bytes, or the port closes
   std::string openError;  // why the last open failed, "" after one that worked
   std::thread io;
   std::atomic<bool> stop{false};
@@ -128,9 +135,19 @@ Slot* OpenSlot(int port, int& status) {
   return s;
 }
 
+// Moves held bytes into the receive ring as far as it has room.
+void Refill(Slot& s) {
+  size_t k = 0;
+  while (k < s.held.size() && s.rx.Put(static_cast<uint8_t>(s.held[k]))) ++k;
+  s.held.erase(0, k);
+}
+
+// True when a stream holds as much as it may; its sender then waits, and nothing is lost.
+bool StreamFull(const Slot& s) { return s.device->Stream() && s.held.size() >= kStreamHeld; }
+
 // One service pass with the slot's lock held: what waits in the transmit ring goes out, what
-// the device has comes in (dropped when the receive ring is full), the lines are read. True
-// when bytes came in.
+// the device has comes in (a line's bytes are dropped when the receive ring is full, a
+// stream's wait), the lines are read. True when bytes came in.
 bool Service(Slot& s) {
   if (!s.device) return false;
   if (s.tx.count > 0) {
@@ -143,9 +160,16 @@ bool Service(Slot& s) {
   std::array<uint8_t, 512> in;
   int n;
   bool received = false;
-  while ((n = s.device->Read(in.data(), static_cast<int>(in.size()))) > 0) {
+  const bool stream = s.device->Stream();
+  if (stream) Refill(s);
+  while (!StreamFull(s) && (n = s.device->Read(in.data(), static_cast<int>(in.size()))) > 0) {
     received = true;
-    for (int i = 0; i < n; ++i) s.rx.Put(in[i]);
+    if (stream) {
+      s.held.append(reinterpret_cast<const char*>(in.data()), static_cast<size_t>(n));
+      Refill(s);
+    } else {
+      for (int i = 0; i < n; ++i) s.rx.Put(in[i]);
+    }
   }
   s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
   s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
@@ -155,11 +179,17 @@ bool Service(Slot& s) {
 void IoThread(Slot* s) {
   while (!s->stop) {
     bool sending;
+    bool full;
     {
-      std::lock_guard lock(s->m);
+      std::unique_lock lock(s->m);
       sending = s->tx.count > 0;
+      full = StreamFull(*s);
+      // The device would wake the wait at once while it has bytes: wait for room instead.
+      if (full)
+        s->room.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs),
+                         [s] { return s->stop || !StreamFull(*s); });
     }
-    s->device->Wait(kIdleWaitMs, sending);
+    if (!full) s->device->Wait(kIdleWaitMs, sending);
     std::lock_guard lock(s->m);
     if (s->stop) break;
     if (Service(*s)) platform::IdleWake();  // a wait for these bytes ends now
@@ -168,11 +198,16 @@ void IoThread(Slot* s) {
 
 void CloseSlot(Slot& s) {
   if (!s.open) return;
-  s.stop = true;
+  {
+    std::lock_guard lock(s.m);
+    s.stop = true;
+    s.room.notify_all();
+  }
   s.device->Wake();
   if (s.io.joinable()) s.io.join();
   std::lock_guard lock(s.m);
   s.device.reset();  // puts the device's own settings back
+  s.held.clear();
   s.open = false;
 }
 
@@ -254,6 +289,12 @@ std::string ComRead(int port, int maximum, int& status) {
   int n = std::min({s->rx.count, maximum, kComReadLimit});
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) out += static_cast<char>(s->rx.Take());
+  if (n > 0 && s->device->Stream()) {
+    Refill(*s);
+    s->room.notify_all();
+    // The ring was filled again without the I/O thread: a wait for these bytes ends now.
+    if (s->rx.count > 0) platform::IdleWake();
+  }
   return out;
 }
 

@@ -111,6 +111,37 @@ TEST_F(PacketClusterWindowTest, PickingASpotFillsTheSpotRecordAndTunesTheRadio) 
   EXPECT_LT(rig.find("0;"), rig.find("FA")) << "VFO A is selected first: " << rig;
 }
 
+// A spot whose frequency column is no number (a broken or hostile node) still hands over the
+// station, but neither tunes the radio to garbage nor puts garbage into FREQUENCY.
+TEST_F(PacketClusterWindowTest, ASpotWithoutANumberForItsFrequencyTunesNothing) {
+  setenv("LOGWBL_COM1", "peer:RIG", 1);
+  hl::PeerAdd("RIG", [](const std::string& got) { return got; });   // echoes each command
+  Radio().enabled = true;
+  Radio().port = 1;
+  Radio().modelNumber = 5;
+  int status = 0;
+  ComOpen(1, 4800, 0, 2, 8, status);
+  const std::string columns[] = {"\x1b[2J140", "abcdefg", "14O25.0", " 3505.x"};
+  for (const std::string& freq : columns) {
+    SCOPED_TRACE(freq);
+    CollectSpots(SpotLine(freq, "ZL2AB", "LP"));
+    Log().buffers[kSpotBuffer] = LogRecord();
+    Logging().spotWaiting = false;
+    Entry("", "");
+    hl::PushWaitMs(300);
+    hl::PushExtended(59);
+    hl::PushWaitMs(300);
+    hl::PushEnter();
+    PacketClusterWindow();
+    const LogRecord& spot = Log().buffers[kSpotBuffer];
+    EXPECT_TRUE(Logging().spotWaiting);
+    EXPECT_EQ(spot.callsign, "ZL2AB       ");
+    EXPECT_EQ(spot.frequency, std::string(9, ' '));
+    std::string rig = hl::PeerTake("RIG");
+    EXPECT_EQ(rig.find("FA"), std::string::npos) << rig;
+  }
+}
+
 TEST_F(PacketClusterWindowTest, EnterOnAnEmptySlotDoesNothingAndEscLeavesThePicking) {
   CollectSpots(SpotLine("14025.0", "JA1ABC", "Up 2"));
   Entry("", "");

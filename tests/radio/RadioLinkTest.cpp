@@ -88,6 +88,53 @@ TEST_F(RadioLinkTest, GarbageRepliesNeverHangAndNeverFillTheState) {
   EXPECT_EQ(Radio().frequencyText, good);
 }
 
+TEST_F(RadioLinkTest, AFrequencyThatIsNotElevenDigitsLeavesTheStateAsItWas) {
+  Identify(4);
+  RadioPoll();
+  ASSERT_EQ(Radio().frequencyText, "14.025.00");
+  ASSERT_EQ(Radio().vfoBText, "7.025.00");
+  // Replies of the right length whose frequency columns hold other bytes.
+  const std::string junk[] = {
+      std::string("\x1b[2J\aABCDGH1", 11), "0001402500x", "       1400", "1x.\x1b[H\x01zzz",
+      std::string("000140\0" "2500", 11),
+  };
+  for (const std::string& j : junk) {
+    Rig().vfoA = j;       // the status reply carries the active VFO A
+    RadioPoll();
+    EXPECT_EQ(Radio().frequencyText, "14.025.00") << j;
+    EXPECT_EQ(Radio().frequencyDigits, "00014025000") << j;
+    EXPECT_EQ(Radio().vfoAText, "14.025.00") << j;
+    Rig().vfoA = "00014025000";
+    Rig().vfoB = j;       // the other VFO's reply
+    RadioPoll();
+    EXPECT_EQ(Radio().vfoBText, "7.025.00") << j;
+    EXPECT_EQ(Radio().otherDigits, "00007025000") << j;
+    Rig().vfoB = "00007025000";
+  }
+  Rig().vfoA = "00021074000";
+  RadioPoll();
+  EXPECT_EQ(Radio().frequencyText, "21.074.00") << "a good reply is taken again";
+}
+
+TEST_F(RadioLinkTest, EverythingWaitingBeforeACommandIsDiscardedNotTakenAsItsReply) {
+  Identify(4);
+  Rig().vfoA = "00021074000";
+  // More than one read's worth of stale bytes: what lies past the first 1024 looks like a
+  // status reply of an absurd frequency.
+  const std::string stale[] = {
+      std::string(1024, 'x') + "IF" + std::string(40, '9'),
+      std::string(2000, '9'),
+      "IF00014" + std::string(1100, '0'),
+  };
+  for (const std::string& s : stale) {
+    Radio().frequencyText = "";
+    PeerSend("RIG", s);
+    RadioPoll();
+    EXPECT_EQ(Radio().frequencyText, "21.074.00") << s.size();
+    EXPECT_EQ(Radio().vfoBText, "7.025.00") << s.size();
+  }
+}
+
 TEST_F(RadioLinkTest, CtsLowRaisesTheRadioErrorAndTheTrapStopsTheRadio) {
   Identify(4);
   PeerSetCts("RIG", false);

@@ -86,6 +86,41 @@ TEST_F(SerialDriverTest, ReceiveRingKeepsTheFirst2048Bytes) {
   EXPECT_EQ(status, 0);
 }
 
+// A line drops what comes while the receive ring is full; a stream (a telnet cluster) holds
+// its sender back instead, so a capture of a long burst loses nothing.
+TEST_F(SerialDriverTest, AFullRingDropsALinesBytesButAStreamLosesNone) {
+  struct BurstCase { const char* device; size_t sent; size_t kept; };
+  const BurstCase cases[] = {
+      {"peer:NODE", 5000, 2048},
+      {"stream:NODE", 5000, 5000},
+      {"stream:NODE", 300 * 1024 + 7, 300 * 1024 + 7},  // more than a stream reads ahead
+  };
+  for (const BurstCase& c : cases) {
+    SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.sent));
+    ComShutdown();
+    platform::headless::PeersClear();
+    platform::headless::PeerAdd("NODE");
+    setenv("LOGWBL_COM1", c.device, 1);
+    int status = 99;
+    ComOpen(1, 4800, 0, 1, 8, status);
+    ASSERT_EQ(status, 0);
+    std::string sent;
+    for (size_t i = 0; i < c.sent; ++i) sent += static_cast<char>(i * 7 % 251);
+    PeerSend("NODE", sent);
+    std::string got;
+    for (int idle = 0; idle < 50 && got.size() < c.sent;) {
+      std::string part = ComRead(1, kComReadLimit, status);
+      if (part.empty()) {
+        ++idle;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      got += part;
+    }
+    EXPECT_EQ(got.size(), c.kept);
+    EXPECT_TRUE(got == sent.substr(0, c.kept)) << "the bytes differ or are out of order";
+  }
+}
+
 TEST_F(SerialDriverTest, FindCharCountsFromTheOldestByteAndRemovesNothing) {
   OpenOnPeer(1);
   int status = 99;
