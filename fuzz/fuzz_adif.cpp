@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,6 +13,7 @@
 #include "adif/AdifReader.h"
 #include "adif/ImportAdif.h"
 #include "logstore/LogRecord.h"
+#include "support/FuzzTempDir.h"
 
 namespace {
 
@@ -30,13 +30,12 @@ std::string FileBytes(const char* name) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  EnterFuzzTempDir();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool inDirectory = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzzadif-XXXXXX").string();
-    std::filesystem::current_path(mkdtemp(pattern.data()));
-    return true;
-  }();
-  (void)inDirectory;
   const std::string text(reinterpret_cast<const char*>(data), size);
   const AdifFile file = ReadAdif(text);
   Require(file.ok != !file.error.empty(), "a fault has a message, a good file none");

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "platform/Files.h"
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
 #include "setup/DerivedValues.h"
 #include "setup/LoadConfig.h"
+#include "support/FuzzTempDir.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ void WriteFile(const std::string& name, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/fuzz-config-XXXXXX";
-  Require(mkdtemp(dir) != nullptr && chdir(dir) == 0, "temporary directory");
+  EnterFuzzTempDir();
   return 0;
 }
 

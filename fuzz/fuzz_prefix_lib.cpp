@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "dxdata/BeamHeading.h"
 #include "dxdata/DxInfo.h"
 #include "dxdata/PrefixIndex.h"
 #include "setup/Config.h"
+#include "support/FuzzTempDir.h"
 
 namespace {
 
@@ -32,6 +32,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 void LookUp(const std::string& call) {
+  std::string file;
+  if (!ReadPrefixFile(file)) {
+    Require(PrefixIndex().keys.empty(), "an indexed file reads back");
+    return;
+  }
   const std::string searchText = PrefixSearchText(call);
   const std::vector<std::string>& keys = PrefixIndex().keys;
   int n = 0;
@@ -40,7 +45,7 @@ void LookUp(const std::string& call) {
     Require(n >= 1 && n <= static_cast<int>(keys.size()), "match within the index");
     Require(++walked <= static_cast<int>(keys.size()), "walk ends");
     PrefixLine line;
-    Require(ReadPrefixLine(n, line), "indexed line reads back");
+    Require(PrefixLineAt(file, n, line), "indexed line reads back");
     Require(line.key == keys[n - 1], "line key is the indexed key");
     Require(line.dxcc.size() == 8 && line.longitude.size() == 5, "field widths");
     (void)CountryLine(line);
@@ -52,9 +57,7 @@ void LookUp(const std::string& call) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/fuzz-prefix-XXXXXX";
-  Require(mkdtemp(dir) != nullptr, "temporary directory");
-  g_path = std::string(dir) + "/PREFIX.LIB";
+  g_path = FuzzTempDir() + "/PREFIX.LIB";
   return 0;
 }
 

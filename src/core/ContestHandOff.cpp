@@ -37,6 +37,8 @@ std::string HandOffLine(const std::string& logbookName, int count, const std::st
 }
 
 void ContestHandOff(bool dupeSheet) {
+  // log-wbl alone writes the file: a temporary of a rewrite killed part-way is stale.
+  platform::RemoveRewriteTemporaries(kHandOffFileName);
   platform::ReplaceFileAtomically(
       kHandOffFileName,
       HandOffLine(HandOffLogbookName(), Log().count, RightTrim(Cfg().callsign), dupeSheet));

@@ -15,9 +15,12 @@ constexpr double kRateLimit = 32767.0;
 }  // namespace
 
 int RateValue(double now, double earlier) {
-  double rate = std::floor(static_cast<double>(kRateConstant) / (now - earlier) + 1.0);
-  // Ten saves within one clock reading would divide by zero; a clock set back gives a
-  // negative interval. Either way the figure stays a 16-bit number.
+  // Ten saves within one clock reading give no interval at all: the highest figure, without
+  // dividing by zero. A clock set back gives a negative interval. Either way the figure stays
+  // a 16-bit number.
+  const double interval = now - earlier;
+  if (interval == 0.0) return static_cast<int>(kRateLimit);
+  double rate = std::floor(static_cast<double>(kRateConstant) / interval + 1.0);
   if (std::isnan(rate)) return 0;
   if (rate > kRateLimit) return static_cast<int>(kRateLimit);
   if (rate < -kRateLimit) return static_cast<int>(-kRateLimit);

@@ -82,8 +82,9 @@ void LoadFile() {
   platform::FileClose(kChannel);
   platform::FileOpen(kChannel, m.name + ".MEM", platform::FileMode::Random, kMemoryRecordLength);
   for (int n = 1; n <= kMemorySlots; ++n) {
+    // Past the end of the file the record reads as NULs; the bytes of a cut last slot stay.
     std::string rec;
-    if (!platform::FileGetRecord(kChannel, n, rec)) rec.clear();
+    platform::FileGetRecord(kChannel, n, rec);
     rec.resize(kMemoryRecordLength, '\0');
     m.slots[n] = rec;
     platform::FilePutRecord(kChannel, n, rec);

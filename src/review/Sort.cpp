@@ -4,6 +4,8 @@
 #include "review/Sort.h"
 
 #include <cmath>
+#include <new>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "logging/Clock.h"
@@ -25,14 +27,8 @@ constexpr int kSortIndexRecordLength = 2;
 constexpr int kProgressRow = 13;
 constexpr int kElapsedRow = 24;
 constexpr int kElapsedCol = 72;
-constexpr int kMaxCount = 32767;          // the signed 16-bit QSO count
-constexpr int kIndexEntryBytes = 16;      // the memory figure counts index entries
+constexpr int kMaxSortCount = 32767;      // the highest record number of the 2-byte index
 constexpr double kSecondsPerDay = 86400;
-
-// Free memory as the load check counts it: room for the QSOs still under the 16-bit count.
-int64_t FreeMemoryBytes() {
-  return static_cast<int64_t>(kMaxCount - Log().count) * kIndexEntryBytes;
-}
 
 void ShowElapsed(SortProgress& progress) {
   double elapsed = std::max(0.0, LocalNowDateTime() - progress.start);
@@ -68,8 +64,17 @@ void ShowSortProgress(SortProgress& progress, int current) {
 }
 
 void CheckSortMemory() {
-  if (!(Log().count * 0.2 < static_cast<double>(FreeMemoryBytes() / 10)))
+  const int count = Log().count;
+  if (count < 0 || count > kMaxSortCount) throw platform::ProgramError(platform::kErrOutOfMemory);
+  // The work arrays come from the heap: only a real shortage refuses the sort.
+  try {
+    std::vector<SortKeyText> keys;
+    std::vector<int16_t> numbers;
+    keys.reserve(static_cast<size_t>(count) + 1);
+    numbers.reserve(static_cast<size_t>(count) + 1);
+  } catch (const std::bad_alloc&) {
     throw platform::ProgramError(platform::kErrOutOfMemory);
+  }
 }
 
 void SortEntries(int kind, const std::string& name, SortProgress& progress) {

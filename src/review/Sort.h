@@ -38,8 +38,8 @@ void ShowSortProgress(SortProgress& progress, int current);
 void HeapSort(std::vector<SortKeyText>& keys, std::vector<int16_t>& numbers, int count,
               SortProgress& progress);
 
-// The memory check before the work arrays are made: count x 0.2 below the free memory div 10,
-// else the out-of-memory error.
+// The check before the work arrays are made: every log whose record numbers the 2-byte sort
+// index can hold is sorted; any other count gives the out-of-memory error.
 void CheckSortMemory();
 
 // The passes of a sort without its questions: keys from the logbook file, the heap sort, the

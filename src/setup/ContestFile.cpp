@@ -94,6 +94,8 @@ bool ReadContestFile(ContestSettings& contest) {
   contest = ContestSettings{};
   contest.multiplierInUse = multiplierInUse;
   contest.printerOn = printerOn;
+  // A rewrite of the file killed part-way leaves its temporary file; the file itself is whole.
+  platform::RemoveRewriteTemporaries(kContestFileName);
   std::string bytes;
   if (!platform::ReadWholeFile(kContestFileName, bytes)) return false;
   ParseContestText(bytes, contest);

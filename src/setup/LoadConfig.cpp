@@ -4,6 +4,7 @@
 #include "setup/LoadConfig.h"
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "setup/ConfigFile.h"
 #include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
@@ -23,6 +24,8 @@ bool ReadWithoutFailing() {
 }  // namespace
 
 void LoadConfig(bool loadOnly) {
+  // A rewrite of the file killed part-way leaves its temporary file; the file itself is whole.
+  platform::RemoveRewriteTemporaries(kConfigFileName);
   const bool complete = ReadWithoutFailing();
   ComputeDerivedValues();
   ComputeScreenAttributes();

@@ -10,6 +10,7 @@
 #include "platform/Headless.h"
 #include "platform/Process.h"
 #include "support/FreshStateTest.h"
+#include "support/KillPoint.h"
 
 namespace {
 
@@ -38,6 +39,27 @@ TEST_F(ContestHandOffTest, WritesTempWblAndRunsDupeWblBesideTheProgram) {
   ASSERT_EQ(hl::ShellCommands().size(), 1u);
   EXPECT_EQ(hl::ShellCommands()[0],
             platform::ShellQuote(platform::ExecutableDirectory() + "/dupe-wbl"));
+}
+
+// Killed at any byte of the new hand-off line, TEMP-WBL is the old one; the next hand-off
+// writes the new one and takes away what the killed write left.
+TEST_F(ContestHandOffTest, KilledHandOffLeavesTheOldFileAndTheNextOneNoTemporary) {
+  const std::string oldLine = "\"OLD\",5,\"Q9WBL\",-1\r\n";
+  const std::string newLine = "\"TEST\",2,\"Q9WBL\",0\r\n";
+  for (uint64_t limit : KillPointsAcross(newLine.size(), 8)) {
+    FreshStart();
+    Program().contestMode = true;
+    WriteLog({LogRecord{}, LogRecord{}});
+    Log().count = 2;
+    Cfg().callsign = "Q9WBL";
+    TempDir::Write("TEMP-WBL", oldLine);
+    EXPECT_EQ(RunWithKillPoint(limit, [] { ContestHandOff(false); }), KillOutcome::Killed) << limit;
+    EXPECT_EQ(TempDir::Read("TEMP-WBL"), oldLine) << limit;
+    hl::PushText("x");
+    ContestHandOff(false);
+    EXPECT_EQ(TempDir::Read("TEMP-WBL"), newLine) << limit;
+    EXPECT_TRUE(RewriteTemporariesHere().empty()) << limit;
+  }
 }
 
 // After the file selector moved to another directory the hand-off still names the loaded

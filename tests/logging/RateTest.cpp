@@ -51,4 +51,15 @@ TEST(RateTest, TextStaysEmptyUntilElevenQsosThenShowsTheRate) {
   Logging() = LoggingState();
 }
 
+TEST(RateTest, ElevenSavesWithinOneClockReadingShowTheHighestRate) {
+  platform::headless::Reset({2026, 12, 20, 12, 0, 0, 0, 0});
+  Logging() = LoggingState();
+  for (int n = 1; n <= 11; ++n) {
+    ++Logging().qsoCounter;
+    UpdateRate();
+  }
+  EXPECT_EQ(Logging().rateText, " 32767");
+  Logging() = LoggingState();
+}
+
 }  // namespace

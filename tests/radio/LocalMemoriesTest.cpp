@@ -7,6 +7,7 @@
 #include "platform/KeyCodes.h"
 #include "radio/LocalMemories.h"
 #include "radio/MemoryRecord.h"
+#include "support/KillPoint.h"
 
 namespace hl = platform::headless;
 
@@ -58,6 +59,36 @@ TEST_F(LocalMemoriesTest, OpeningWithoutAFileCreates22EmptySlots) {
   EXPECT_EQ(hl::Text(1, 23, 28), "TS-440S LOCAL MEMORY CONTROL");
   EXPECT_EQ(hl::Text(1, 65, 14), "FILE = LOG-WBL");
   EXPECT_EQ(hl::Text(16, 61, 18), "not in TS-440S.   ");
+}
+
+TEST_F(LocalMemoriesTest, OpeningACutFileKeepsEveryByteItHeld) {
+  // One slot and the first 25 bytes of the next, as a file cut short leaves them.
+  const std::string slot1 = Record("00014025000", '0', '2', "FIRST", '0', "00007025000");
+  const std::string cut = Record("00007010000", '1', '3', "SECOND", '0', "00000000000").substr(0, 25);
+  TempDir::Write("LOG-WBL.MEM", slot1 + cut);
+  Identify(4);
+  Run(4);
+  EXPECT_EQ(File(), slot1 + cut + std::string(1100 - 75, '\0'));
+}
+
+// Opening a short file writes its slots back and extends it to 22; killed at any byte of
+// that, every slot the file held is still there, byte for byte.
+TEST_F(LocalMemoriesTest, KilledOpeningKeepsTheSlotsOfTheFile) {
+  std::string held;
+  for (int n = 1; n <= 5; ++n)
+    held += Record("000140" + std::to_string(10 + n) + "000", '0', '2', "SLOT " + std::to_string(n), '0', "00007025000");
+  std::vector<uint64_t> limits;
+  for (uint64_t at : KillPointsAcross(1100 - held.size(), 10)) limits.push_back(held.size() + at);
+  for (uint64_t limit : limits) {
+    TempDir::Write("LOG-WBL.MEM", held);
+    // No radio link: the child of a fork has none of the parent's threads.
+    ComShutdown();
+    EXPECT_EQ(RunWithKillPoint(limit, [this] { Run(4); }), KillOutcome::Killed) << limit;
+    const std::string now = File();
+    ASSERT_GE(now.size(), held.size()) << limit;
+    EXPECT_EQ(now.substr(0, held.size()), held) << limit;
+    EXPECT_EQ(now.substr(held.size()), std::string(now.size() - held.size(), '\0')) << limit;
+  }
 }
 
 TEST_F(LocalMemoriesTest, SaveStoresTheRadiosSettingWithTheComment) {

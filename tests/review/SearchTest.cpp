@@ -9,7 +9,9 @@
 
 #include "platform/Errors.h"
 #include "print/PrintTestSupport.h"
+#include "review/Notepad.h"
 #include "review/Search.h"
+#include "support/KillPoint.h"
 
 namespace {
 
@@ -172,6 +174,55 @@ TEST_F(SearchTest, AppendingAfterARecordWithTheLastNotepadNumberCopiesNoNote) {
   EXPECT_EQ(out[1].notepad, 0);
   EXPECT_EQ(out[0].notepad, 2147483647);
   EXPECT_EQ(platform::headless::Text(25, 2, 35), "End of search ( 2 entries matched )");
+}
+
+// A search appending to a disk file, killed at exact bytes of what it writes: the records the
+// file held stay, every whole record after them is the next match, and a match's note is
+// whole before the record that refers to it.
+TEST_F(SearchTest, KilledDiskSearchKeepsTheOldRecordsAndWholeMatches) {
+  constexpr int kMatches = 30;
+  std::vector<LogRecord> records;
+  std::string notes(kNoteLength, ' ');
+  for (int n = 1; n <= kMatches; ++n) {
+    records.push_back(Rec("Q9A" + std::to_string(n), "CW", "", ""));
+    if (n % 3 != 0) continue;
+    records.back().notepad = static_cast<int32_t>(notes.size() / kNoteLength) + 1;
+    notes += FitField("NOTE OF " + std::to_string(n), kNoteLength);
+  }
+  const std::string existing = Bytes({Rec("OLD1", "", "", ""), Rec("OLD2", "", "", "")});
+  const size_t finalSize = existing.size() + kMatches * kRecordLength;
+  std::vector<uint64_t> limits = KillPointsAcross(finalSize, 16);
+  limits.push_back(kNoKillPoint);
+  for (uint64_t limit : limits) {
+    SetUp();
+    TempDir::Write("TEST.NOT", notes);
+    WriteLog(records);
+    TempDir::Write("OUT.LOG", existing);
+    const KillOutcome outcome = RunWithKillPoint(limit, [this] {
+      ChooseOutput(-1);
+      NameFile("OUT");
+      SlowText("2");
+      ChooseFields(1);
+      Pattern("Q9A");
+      SlowText("x");
+      Search();
+    });
+    EXPECT_EQ(outcome, limit == kNoKillPoint ? KillOutcome::Finished : KillOutcome::Killed) << limit;
+    const std::string out = FileBytes("OUT.LOG");
+    const std::string outNotes = FileBytes("OUT.NOT");
+    ASSERT_GE(out.size(), existing.size()) << limit;
+    EXPECT_EQ(out.substr(0, existing.size()), existing) << limit;
+    const std::vector<LogRecord> found = FileRecords("OUT.LOG");
+    if (limit == kNoKillPoint) EXPECT_EQ(found.size(), 2u + kMatches);
+    for (size_t i = 2; i < found.size(); ++i) {
+      const int n = static_cast<int>(i) - 1;
+      EXPECT_EQ(RightTrim(found[i].callsign), "Q9A" + std::to_string(n)) << limit;
+      if (n % 3 != 0) continue;
+      const size_t at = static_cast<size_t>(found[i].notepad - 1) * kNoteLength;
+      ASSERT_LE(at + kNoteLength, outNotes.size()) << "match " << n << ", kill at " << limit;
+      EXPECT_EQ(outNotes.substr(at, kNoteLength), FitField("NOTE OF " + std::to_string(n), kNoteLength));
+    }
+  }
 }
 
 TEST_F(SearchTest, OverwriteDestroysTheOldFileAfterTheQuestion) {

@@ -284,30 +284,29 @@ TEST_F(SortTest, FailedBackupLeavesTheLogAndKeepsTheSortedView) {
   EXPECT_TRUE(Log().sorted);
 }
 
-TEST_F(SortTest, MemoryCheckRefusesALogTooLargeForTheWorkArrays) {
-  // count x 0.2 must stay below (32767 - count) x 16 div 10.
-  struct Case { int16_t count; bool fits; };
-  const Case cases[] = {{2, true}, {29125, true}, {29126, false}, {32766, false}};
-  for (const Case& c : cases) {
-    Log().count = c.count;
-    if (c.fits) {
-      EXPECT_NO_THROW(CheckSortMemory()) << c.count;
-      continue;
-    }
-    try {
-      CheckSortMemory();
-      ADD_FAILURE() << "no error for " << c.count;
-    } catch (const platform::ProgramError& error) {
-      EXPECT_EQ(error.number, platform::kErrOutOfMemory);
-    }
+TEST_F(SortTest, MemoryCheckPassesEveryLogTheTwoByteIndexCanHold) {
+  // The DOS free-memory figure refused 29,126 QSOs and more; record numbers up to 32,767 fit.
+  for (int16_t count : {2, 29125, 29126, 32766, 32767}) {
+    Log().count = count;
+    EXPECT_NO_THROW(CheckSortMemory()) << count;
   }
-  // Through the screen the error comes before the log index is touched.
-  WriteLog({At("W9ZZ", kDay), At("K1AA", kDay + 1)});
-  Log().count = 29126;
+}
+
+TEST_F(SortTest, LogBeyondTheOldMemoryFigureIsSortedThroughTheScreen) {
+  constexpr int kCount = 29126;
+  std::vector<LogRecord> records;
+  for (int n = kCount; n >= 1; --n) records.push_back(At("K" + std::to_string(100000 + n), kDay));
+  WriteLog(records);
   Answer("Y");
-  EXPECT_THROW(Sort(1, "CALLSIGN"), platform::ProgramError);
-  EXPECT_EQ(Log().index.size(), 3u);
-  EXPECT_FALSE(Log().sorted);
+  Answer("N");
+  Sort(1, "CALLSIGN");
+  ASSERT_TRUE(Log().sorted);
+  ASSERT_EQ(Log().sortIndex.size(), static_cast<size_t>(kCount));
+  // Written in descending order, so the first sorted entry is the last record and so on.
+  EXPECT_EQ(Log().sortIndex.front(), kCount);
+  EXPECT_EQ(Log().sortIndex.back(), 1);
+  EXPECT_EQ(Log().index[1].callsign, FitField("K100001", 12));
+  EXPECT_EQ(Log().index[kCount].callsign, FitField("K" + std::to_string(100000 + kCount), 12));
 }
 
 TEST_F(SortTest, QuickViewShowsTheSortedOrder) {

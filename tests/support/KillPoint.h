@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 enum class KillOutcome { Killed, Finished, Failed };
@@ -46,4 +48,13 @@ inline std::vector<uint64_t> KillPointsAcross(uint64_t bytes, int points) {
   std::vector<uint64_t> limits;
   for (int i = 0; i < points; ++i) limits.push_back((bytes - 1) * i / (points - 1));
   return limits;
+}
+
+// The temporary files a killed whole-file rewrite leaves in the current directory: the names
+// it makes start with "." and the name of the file it replaces.
+inline std::vector<std::string> RewriteTemporariesHere() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
+  return names;
 }

@@ -206,6 +206,9 @@ namespace terminal {
 bool ScreenOpen(FILE* out, FILE* in, const char* termName) {
   Screen& s = Scr();
   std::setlocale(LC_ALL, "");
+  // Numbers are read and written with a decimal point whatever the user's locale; a library
+  // that switches LC_NUMERIC to "C" and back then finds nothing to free and restore.
+  std::setlocale(LC_NUMERIC, "C");
   const char* codeset = nl_langinfo(CODESET);
   s.utf8 = codeset && std::strcmp(codeset, "UTF-8") == 0;
   s.out = out;

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the fuzz targets with clang into build-fuzz/ and runs each for a bounded time:
+#   bash tools/fuzz.sh [SECONDS-PER-TARGET] [TARGET...]      (default 60 seconds, every target)
+# Each target starts from its inputs in tests/fixtures/fuzz/<target>/ and keeps what it finds
+# new in build-fuzz/corpus/<target>/ for the next run. A finding (a crash, a broken check, a
+# leak or a hang) is copied into tests/fixtures/fuzz/<target>/, where the regression tests
+# replay it, and the script fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+seconds=${1:-60}
+shift $(( $# > 0 ? 1 : 0 ))
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh: clang++ is not installed; no fuzz run" >&2
+  exit 77
+fi
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
+jobs=$(nproc 2>/dev/null || echo 2)
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
+
+# The targets' temporary files go to a directory of this run, gone when it ends.
+work=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-fuzz-run.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tmp"
+
+failed=()
+for target in "${targets[@]}"; do
+  fixtures="$root/tests/fixtures/fuzz/$target"
+  corpus="$root/build-fuzz/corpus/$target"
+  mkdir -p "$fixtures" "$corpus" "$work/$target"
+  if TMPDIR="$work/tmp" "$root/build-fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -artifact_prefix="$work/$target/" -print_final_stats=1 \
+      "$corpus" "$fixtures" >"$work/$target.log" 2>&1; then
+    echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" |
+      grep -o '[0-9]*$') runs, no finding"
+  else
+    failed+=("$target")
+    echo "$target: FINDING" >&2
+    grep -E 'ERROR|runtime error|broken:|Timeout' "$work/$target.log" | head -5 >&2 || true
+    for finding in "$work/$target"/*; do
+      [ -f "$finding" ] || continue
+      cp "$finding" "$fixtures/"
+      echo "  kept as tests/fixtures/fuzz/$target/$(basename "$finding")" >&2
+    done
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz.sh: findings in ${failed[*]}; fix them and commit the kept inputs" >&2
+  exit 1
+fi
