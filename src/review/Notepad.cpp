@@ -127,17 +127,13 @@ void NotepadWindow(bool edit, int32_t& notepadNumber, int row) {
   LocateCursor(row, 1, true);
   Pause(0.25);
 
-  FieldEditorState& ed = Editor();
-  int savedField = ed.FieldNo;
-  bool savedHighlight = ed.highlight;
-  bool savedFreeLength = ed.freeLength;
+  const int savedField = Editor().FieldNo;
+  EditorModesKept kept;
   {
     // The TNC monitor writes into the same rows of the logging screen: it waits meanwhile.
     MonitorHold hold;
     EditNoteLines(row);
   }
   StoreNote(notepadNumber, row);
-  ed.FieldNo = savedField;
-  ed.highlight = savedHighlight;
-  ed.freeLength = savedFreeLength;
+  Editor().FieldNo = savedField;
 }

@@ -18,6 +18,23 @@ struct FieldEditorState {
 
 FieldEditorState& Editor();
 
+// Puts the field editor's highlight and free-length modes back as they were when it was made:
+// a screen that edits with modes of its own leaves the caller's, also when an error ends it.
+class EditorModesKept {
+ public:
+  EditorModesKept() : highlight_(Editor().highlight), freeLength_(Editor().freeLength) {}
+  ~EditorModesKept() {
+    Editor().highlight = highlight_;
+    Editor().freeLength = freeLength_;
+  }
+  EditorModesKept(const EditorModesKept&) = delete;
+  EditorModesKept& operator=(const EditorModesKept&) = delete;
+
+ private:
+  bool highlight_;
+  bool freeLength_;
+};
+
 // Navigation codes added to FieldNo.
 constexpr int kNavEsc = 9000;
 constexpr int kNavClick = 2000;

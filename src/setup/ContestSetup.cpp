@@ -174,12 +174,8 @@ void ReadContestSetup() {
 void ContestSetup() {
   ReadContestSetup();
   MouseHide();
-  FieldEditorState& editor = Editor();
-  const bool freeLengthBefore = editor.freeLength;
-  const bool highlightBefore = editor.highlight;
-  editor.freeLength = true;
-  editor.highlight = true;
+  EditorModesKept kept;
+  Editor().freeLength = true;
+  Editor().highlight = true;
   RunFieldLoop();
-  editor.freeLength = freeLengthBefore;
-  editor.highlight = highlightBefore;
 }

@@ -236,14 +236,12 @@ FieldZones SetupFieldZones() {
 
 void SetupScreen() {
   const std::string logbookNameBefore = Cfg().logbookName;
-  FieldEditorState& editor = Editor();
-  const bool freeLengthBefore = editor.freeLength;
-  const bool highlightBefore = editor.highlight;
-  editor.freeLength = true;
-  editor.highlight = true;
-  RunFieldLoop();
-  editor.freeLength = freeLengthBefore;
-  editor.highlight = highlightBefore;
+  {
+    EditorModesKept kept;
+    Editor().freeLength = true;
+    Editor().highlight = true;
+    RunFieldLoop();
+  }
   ComputeDerivedValues();
   ComputeScreenAttributes();
   DefineExtraPorts();
