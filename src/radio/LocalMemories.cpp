@@ -180,11 +180,24 @@ void SaveSlot(int slot) {
   EditComment(slot, rec);
 }
 
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isdigit(c) != 0;
+  });
+}
+
+// Only digits (and a blank mode) go to the radio: a ";" from a damaged file or a typed
+// frequency would end the command there and have the radio run what follows.
+bool SlotSendable(const MemoryRecord& rec) {
+  return AllDigits(rec.frequency) && AllDigits(rec.vfo) &&
+         (rec.mode == " " || AllDigits(rec.mode)) && (rec.split != "1" || AllDigits(rec.other));
+}
+
 void RecallSlot(int slot) {
   RadioState& radio = Radio();
   MemoryRecord rec = DecodeMemory(M().slots[slot]);
   radio.pollingSuspended = true;
-  if (MemoryEmpty(rec)) {
+  if (MemoryEmpty(rec) || !SlotSendable(rec)) {
     platform::Tone(900, 1);
     FillBar(61, 79, 13, 16);
     PrintAt("Nothing in Memory!", 15, kNoteCol, 0);

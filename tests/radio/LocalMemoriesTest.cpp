@@ -155,6 +155,29 @@ TEST_F(LocalMemoriesTest, EnterRecallsAndAnEmptySlotRefuses) {
   EXPECT_EQ(hl::Tones().front().hertz, 900);
 }
 
+// A damaged file or a typed frequency can put a ";" into a slot's digits; sent as it stands it
+// would end the command there and have the radio run the rest (PS0 switches it off).
+TEST_F(LocalMemoriesTest, RecallRefusesASlotWhoseDigitsAreNotDigits) {
+  const struct { std::string record; } cases[] = {
+      {Record("0001402;PS0", '0', '2', "", '0', "00007025000")},
+      {Record("00014025000", '0', '2', "", '1', "0007;PS0;00")},
+      {Record("00014025000", ';', '2', "", '0', "00007025000")},
+      {Record("00014025000", '0', ';', "", '0', "00007025000")},
+  };
+  for (const auto& c : cases) {
+    Identify(4);
+    WriteSlots({c.record});
+    hl::ClearTones();
+    F(2);
+    Run(1);
+    EXPECT_TRUE(Sent().empty()) << c.record;
+    EXPECT_EQ(hl::Text(15, 61, 18), "Nothing in Memory!") << c.record;
+    ASSERT_FALSE(hl::Tones().empty());
+    EXPECT_EQ(hl::Tones().front().hertz, 900);
+    EXPECT_FALSE(Radio().pollingSuspended);
+  }
+}
+
 TEST_F(LocalMemoriesTest, CurrentStatusShowsThePolledRadio) {
   Identify(4);
   Rig().mode = '3';
