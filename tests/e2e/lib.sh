@@ -103,6 +103,26 @@ e2e_open_logging() {
   e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
 }
 
+# e2e_start_on_cluster DIR - a TNC simulator serving TCP on a free loopback port (DIR/feed is
+# what it sends, DIR/received what it got), the default configuration with the TNC on port 2
+# bound to it, and the program started in DIR on the logging screen.
+e2e_start_on_cluster() {
+  local dir=$1 sim port
+  sim="$(dirname "$E2E_BIN")/TncSim"
+  [ -x "$sim" ] || e2e_fail "simulator not found: $sim"
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  : >"$dir/feed"
+  "$sim" --tcp "$port" --feed "$dir/feed" --record "$dir/received" &
+  E2E_SIM_PID=$!
+  trap 'kill $E2E_SIM_PID 2>/dev/null; _e2e_cleanup' EXIT
+  e2e_write_default_config "$dir"
+  sed -i 's/^0,0 /2,0 /' "$dir/LOG-WBL.CFG"
+  export LOGWBL_COM2="tcp:127.0.0.1:$port"
+  e2e_start_at_main_menu "$dir"
+  e2e_open_logging
+  e2e_wait_for "<F1>  = Save QSO 1"
+}
+
 # Ends the program and its tmux (a test may start another one afterwards).
 e2e_stop() { _e2e_tmux kill-server >/dev/null 2>&1 || true; }
 
