@@ -123,6 +123,17 @@ e2e_start_on_cluster() {
   e2e_wait_for "<F1>  = Save QSO 1"
 }
 
+# e2e_mount_small_disk DIR - a 64 KB tmpfs on the new directory DIR, unmounted when the test
+# ends (after the program, which must be gone first); the test is skipped where it cannot be
+# mounted (not root, no mount rights).
+e2e_mount_small_disk() {
+  E2E_DISK=$1
+  mkdir "$E2E_DISK"
+  mount -t tmpfs -o size=64k tmpfs "$E2E_DISK" 2>/dev/null ||
+    e2e_skip "cannot mount a tmpfs here (needs root and mount rights)"
+  trap 'e2e_stop; umount "$E2E_DISK" 2>/dev/null || umount -l "$E2E_DISK" 2>/dev/null || true; _e2e_cleanup' EXIT
+}
+
 # Ends the program and its tmux (a test may start another one afterwards).
 e2e_stop() { _e2e_tmux kill-server >/dev/null 2>&1 || true; }
 
