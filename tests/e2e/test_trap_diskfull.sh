@@ -6,17 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 dir=$(e2e_tmpdir)
 disk="$dir/disk"
-mkdir "$disk"
-if ! mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
-  e2e_skip "cannot mount a tmpfs here (needs root and mount rights)"
-fi
-# The program must be gone before the disk can be unmounted.
-cleanup_disk() {
-  e2e_stop
-  umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null || true
-  _e2e_cleanup
-}
-trap cleanup_disk EXIT
+e2e_mount_small_disk "$disk"
 
 e2e_start_on_logbook "$disk"
 
