@@ -27,24 +27,25 @@ class NotepadTest : public ReviewTest {
     platform::headless::PushWaitMs(300);   // after the window's pause
     platform::headless::PushExtended(platform::kScanF1);
   }
+  // Types the text into the open note window after its pause and keeps the note with F1.
+  void SaveNote(const std::string& text, int32_t& number) {
+    platform::headless::PushWaitMs(300);
+    platform::headless::PushText(text);
+    F1();
+    NotepadWindow(true, number, 2);
+  }
 };
 
 TEST_F(NotepadTest, NewNoteTakesTheNumberAfterTheHighestAndRewritesInPlace) {
   WriteLog(Calls(2));
   ASSERT_EQ(Log().highestNotepad, 1);   // a logbook without notes
   int32_t number = 0;
-  platform::headless::PushWaitMs(300);
-  platform::headless::PushText("HELLO");
-  F1();
-  NotepadWindow(true, number, 2);
+  SaveNote("HELLO", number);
   EXPECT_EQ(number, 2);
   EXPECT_EQ(Log().highestNotepad, 2);
   EXPECT_EQ(NoteRecord(2), Note("HELLO"));
 
-  platform::headless::PushWaitMs(300);
-  platform::headless::PushText("J");
-  F1();
-  NotepadWindow(true, number, 2);
+  SaveNote("J", number);
   EXPECT_EQ(number, 2);
   EXPECT_EQ(Log().highestNotepad, 2);
   EXPECT_EQ(NoteRecord(2), Note("JELLO"));
@@ -57,10 +58,7 @@ TEST_F(NotepadTest, NewNoteNeverLandsOnARecordAQsoStillUses) {
   WriteNotes(std::string(4 * kNoteLength, ' ') + Note("KEEP ME"));
   WriteLog(records);
   int32_t number = 0;
-  platform::headless::PushWaitMs(300);
-  platform::headless::PushText("NEW");
-  F1();
-  NotepadWindow(true, number, 2);
+  SaveNote("NEW", number);
   EXPECT_EQ(number, 6);
   EXPECT_EQ(NoteRecord(5), Note("KEEP ME"));
   EXPECT_EQ(NoteRecord(6), Note("NEW"));
@@ -72,10 +70,7 @@ TEST_F(NotepadTest, NewNoteAfterANumberBeyondSixteenBits) {
   records[1].notepad = 40000;
   WriteLog(records);
   int32_t number = 0;
-  platform::headless::PushWaitMs(300);
-  platform::headless::PushText("NEW");
-  F1();
-  NotepadWindow(true, number, 2);
+  SaveNote("NEW", number);
   EXPECT_EQ(number, 40001);
   EXPECT_EQ(Log().highestNotepad, 40001);
   EXPECT_EQ(NoteRecord(40001), Note("NEW"));
@@ -85,10 +80,7 @@ TEST_F(NotepadTest, DamagedNotepadNumberNeverWritesFarPastTheFile) {
   WriteNotes(std::string(kNoteLength, ' ') + Note("OLD"));
   WriteLog(Calls(1));
   int32_t number = 2000000000;
-  platform::headless::PushWaitMs(300);
-  platform::headless::PushText("TEXT");
-  F1();
-  NotepadWindow(true, number, 2);
+  SaveNote("TEXT", number);
   EXPECT_EQ(number, 2);                  // the record after the highest in use (1)
   EXPECT_EQ(NoteRecord(2), Note("TEXT"));
   EXPECT_EQ(std::filesystem::file_size("TEST.NOT"), 2u * kNoteLength);
@@ -173,10 +165,7 @@ TEST_F(NotepadTest, FirstNoteCreatesAMissingNotepadFile) {
   platform::FileClose(kNotepadChannel);
   std::filesystem::remove("TEST.NOT");
   int32_t number = 0;
-  platform::headless::PushWaitMs(300);
-  platform::headless::PushText("FIRST NOTE");
-  F1();
-  NotepadWindow(true, number, 2);
+  SaveNote("FIRST NOTE", number);
   EXPECT_EQ(number, 2);
   ASSERT_TRUE(std::filesystem::exists("TEST.NOT"));
   EXPECT_EQ(std::filesystem::file_size("TEST.NOT"), 2u * kNoteLength);
