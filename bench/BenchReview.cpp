@@ -47,13 +47,8 @@ const std::string& Logbook() {
 
 void LoadLogbook() {
   const std::string& bytes = Logbook();   // first: moves into the temporary directory
-  platform::FileCloseAll();
-  std::ofstream("BENCH.LOG", std::ios::binary) << bytes;
   std::ofstream("BENCH.NOT", std::ios::binary) << std::string(480 * 700, 'n');
-  Program().logbookName = "BENCH";
-  Log().lastLoadedName = "BENCH";
-  OpenLogFiles();
-  RebuildIndex(false);
+  OpenBenchLogbook(bytes);
 }
 
 void BM_CompactAfterOneDeletion(benchmark::State& state) {

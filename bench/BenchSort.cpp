@@ -50,12 +50,7 @@ const std::string& Logbook() {
 
 void LoadLogbook() {
   const std::string& bytes = Logbook();   // first: moves into the temporary directory
-  platform::FileCloseAll();
-  std::ofstream("BENCH.LOG", std::ios::binary) << bytes;
-  Program().logbookName = "BENCH";
-  Log().lastLoadedName = "BENCH";
-  OpenLogFiles();
-  RebuildIndex(false);
+  OpenBenchLogbook(bytes);
   platform::headless::Reset();
 }
 

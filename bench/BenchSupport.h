@@ -4,8 +4,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
+
+#include "core/ProgramState.h"
+#include "logstore/LogStore.h"
+#include "platform/Files.h"
 
 // A fresh temporary directory, made the current directory at the first call and removed when
 // the benchmark program ends; later calls return the same one.
@@ -26,4 +31,15 @@ inline const std::filesystem::path& EnterBenchDirectory(const std::string& prefi
   };
   static Directory directory(prefix);
   return directory.path;
+}
+
+// Writes the bytes as BENCH.LOG in the current directory and opens it as the loaded logbook,
+// its index rebuilt.
+inline void OpenBenchLogbook(const std::string& bytes) {
+  platform::FileCloseAll();
+  std::ofstream("BENCH.LOG", std::ios::binary) << bytes;
+  Program().logbookName = "BENCH";
+  Log().lastLoadedName = "BENCH";
+  OpenLogFiles();
+  RebuildIndex(false);
 }
