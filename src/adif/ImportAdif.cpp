@@ -148,7 +148,9 @@ bool QsoOf(const AdifRecord& record, bool contest, Qso& qso, std::string& why) {
   Set(rec, kCountry, Value(record, "COUNTRY"));
   Set(rec, kPower, PowerOf(Value(record, "TX_PWR")));
   Set(rec, kQslStatus, std::string(1, QslStatusOf(record.Get("QSL_SENT"), record.Get("QSL_RCVD"))));
-  Set(rec, kInfo, Value(record, "COMMENT"));
+  // A grid square the log has no field for goes into INFO when there is no comment.
+  const std::string comment = Value(record, "COMMENT");
+  Set(rec, kInfo, comment.empty() ? UpperCase(Value(record, "GRIDSQUARE")) : comment);
   Set(rec, kCustom, Value(record, "APP_LOGWBL_CUSTOM"));
   qso.note = NoteOf(record.Get("NOTES"));
   return true;
@@ -303,4 +305,13 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
     return refuse("cannot write the logbook: " + std::string(error.what()));
   }
   return result;
+}
+
+bool AdifRecordToQso(const AdifRecord& record, bool contest, LogRecord& rec, std::string& note,
+                     std::string& why) {
+  Qso qso;
+  if (!QsoOf(record, contest, qso, why)) return false;
+  rec = qso.rec;
+  note = qso.note;
+  return true;
 }

@@ -18,3 +18,10 @@ struct AdifImport {
 // the logbook (same call, same band, start within two minutes) is a duplicate. `contest`
 // maps the exchanges and serial numbers to the fields a contest logbook keeps them in.
 AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName, bool contest);
+
+struct AdifRecord;
+struct LogRecord;
+// One ADIF record as a log record and its note (480 characters, or "" for none), mapped as the
+// import maps it; false with the reason when it cannot be a QSO.
+bool AdifRecordToQso(const AdifRecord& record, bool contest, LogRecord& rec, std::string& note,
+                     std::string& why);

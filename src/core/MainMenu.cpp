@@ -186,8 +186,11 @@ void ChooseItem(int& col, int& row) {
       const int oldRow = row;
       int result = kChoiceMoved;
       Editor().FieldNo = 1;
-      ChooseGrid(kLeftCol, kRightCol - kLeftCol, kRightCol, kFirstRow, kRowStep, kLastRow, col,
-                 row, result);
+      {
+        IdleSavePoint savePoint;
+        ChooseGrid(kLeftCol, kRightCol - kLeftCol, kRightCol, kFirstRow, kRowStep, kLastRow,
+                   col, row, result);
+      }
       if (result == kChoiceEsc) {
         col = kExitCol;
         row = kExitRow;

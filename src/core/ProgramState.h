@@ -27,9 +27,18 @@ struct ProgramState {
   std::string qslLabelLine;          // "TNX for QSO from: " + own callsign
   std::string homeDirectory;         // the directory the program started in
   bool trapArmed = false;            // the error trap returns to the main menu once armed
+  bool idleSavePoint = false;        // waiting where a QSO from another program may be saved
 };
 
 ProgramState& Program();
+
+// Marks the wait of one input loop as an idle save point, also when an error ends it.
+struct IdleSavePoint {
+  IdleSavePoint() { Program().idleSavePoint = true; }
+  ~IdleSavePoint() { Program().idleSavePoint = false; }
+  IdleSavePoint(const IdleSavePoint&) = delete;
+  IdleSavePoint& operator=(const IdleSavePoint&) = delete;
+};
 
 // Screen symbols (CP437).
 inline const std::string kArrow = std::string(" -\x10");

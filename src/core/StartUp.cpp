@@ -10,6 +10,7 @@
 #include "core/TitleScreen.h"
 #include "dxdata/PrefixIndex.h"
 #include "logging/Clock.h"
+#include "logging/ClockRefresh.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "logstore/OpenLogbook.h"
@@ -25,6 +26,8 @@
 #include "setup/ContestSettings.h"
 #include "setup/ContestSetup.h"
 #include "setup/LoadConfig.h"
+#include "wsjtx/WsjtxLink.h"
+#include "wsjtx/WsjtxService.h"
 
 namespace {
 
@@ -40,6 +43,26 @@ void InitMouse() {
   sp.bottom = sp.rows;
   sp.right = sp.columns;
   MouseRange(sp);
+}
+
+constexpr const char* kWaitingQsosFile = "WSJTX-WAITING.ADI";
+
+// QSOs logged in WSJT-X or JTDX reach the logbook at the idle save points; a port that cannot
+// be opened is reported on the main menu.
+void StartWsjtxLink() {
+  std::string error;
+  if (!WsjtxStart(error)) Program().pendingMessage = "WSJT-X: " + error.substr(0, 60);
+  SetIdleSaveWork(ServiceWsjtx);
+}
+
+// What is still waiting at the end is kept as ADIF beside the logbooks, for an import.
+void StopWsjtxLink() {
+  if (!WsjtxRunning()) return;
+  WsjtxStop();
+  const int kept = KeepWaitingWsjtxQsos(Program().homeDirectory + kWaitingQsosFile);
+  if (kept > 0)
+    std::fprintf(stderr, "log-wbl: %d QSO(s) from WSJT-X could not be saved; they are in %s\n", kept,
+                 kWaitingQsosFile);
 }
 
 std::string HomeDirectory() {
@@ -81,6 +104,7 @@ bool StartUp(const std::string& tail) {
   program.qslLabelLine = FitField("TNX for QSO from: " + RightTrim(Cfg().callsign),
                                   kQslLabelWidth);
   OpenOrLoad(program.nameGiven);
+  StartWsjtxLink();
   program.trapArmed = true;
   try {
     RadioInit();
@@ -111,6 +135,7 @@ int RunLogWbl(const std::string& tail) {
       return 1;
     }
     MainMenuLoop();
+    ServiceWsjtx();
   } catch (const platform::headless::ScriptExhausted&) {
     platform::PlatformStop();
     throw;
@@ -120,5 +145,6 @@ int RunLogWbl(const std::string& tail) {
     platform::PlatformFatal(kProgramName + ": " + error.what());
   }
   platform::PlatformStop();
+  StopWsjtxLink();
   return 0;
 }

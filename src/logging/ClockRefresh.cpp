@@ -66,7 +66,14 @@ void AskForNextRefresh(double lastRefresh) {
   platform::IdleWakeWithin(static_cast<int>(std::clamp(ms, 1.0, 1000.0)));
 }
 
+void (*&IdleSaveWork())() {
+  static void (*work)() = nullptr;
+  return work;
+}
+
 }  // namespace
+
+void SetIdleSaveWork(void (*work)()) { IdleSaveWork() = work; }
 
 ClockState& Clock() {
   static ClockState state;
@@ -82,6 +89,7 @@ double UtcNow() { return LocalNowDateTime() + Cfg().utcOffsetDays; }
 
 void ClockRefresh() {
   ClockState& clock = Clock();
+  if (Program().idleSavePoint && IdleSaveWork() != nullptr) IdleSaveWork()();
   // The counter is single precision; the absolute difference keeps the refresh going when
   // it falls back to 0 at midnight.
   float now = static_cast<float>(platform::SecondsSinceMidnight());

@@ -4,3 +4,7 @@
 #pragma once
 
 void ClockRefresh();
+
+// Work of a link above the logging screen (QSOs logged by another program): run at every
+// refresh, before the once-a-second test, while the program waits at an idle save point.
+void SetIdleSaveWork(void (*work)());

@@ -66,7 +66,11 @@ int EditEntryField(int field, const EntryMode& mode) {
   editor.timeMode = field == 15 || field == 16;
   // In contest mode the exchange fields are completed, so the cursor starts after the text.
   if (mode.contest && (field == 3 || field == 4)) col = -col;
-  EditField(row, col, text);
+  // While the editor waits here a QSO logged by another program may be saved.
+  {
+    IdleSavePoint savePoint;
+    EditField(row, col, text);
+  }
   text = RightTrim(text);
   if (layout.upperCase) text = UpperCase(text);
   target = field >= 14 ? text.substr(0, layout.width) : FitField(text, layout.width);
