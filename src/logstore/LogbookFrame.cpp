@@ -28,16 +28,22 @@ void DrawCountLine() {
   const ScreenAttributes& a = Attrs();
   ClearScreen(a.normal);
   DrawBox(1, 80, 1, 3, 3, a.normal, a.normal, 0);
-  const LogStore& log = Log();
-  PrintAt(kEntriesText + SignedNumberText(log.count), 2, 3, a.normal);
-  if (log.count > 0 && log.count < static_cast<int>(log.index.size())) {
-    std::string call = RightTrim(log.index[log.count].callsign);
-    PrintAt(kLastEntryText + call, 2, 66 - static_cast<int>(call.size()), a.normal);
-  }
+  ShowEntryCount();
   PrintAt(kBottomRule, 25, 1, a.normal);
 }
 
 }  // namespace
+
+void ShowEntryCount() {
+  const ScreenAttributes& a = Attrs();
+  const LogStore& log = Log();
+  PrintAt(kEntriesText + SignedNumberText(log.count), 2, 3, a.normal);
+  if (log.count > 0 && log.count < static_cast<int>(log.index.size())) {
+    std::string call = RightTrim(log.index[log.count].callsign);
+    PrintAt(std::string(kLastEntryText.size() + 12, ' '), 2, 54, a.normal);
+    PrintAt(kLastEntryText + call, 2, 66 - static_cast<int>(call.size()), a.normal);
+  }
+}
 
 void LogbookFrame(bool full) {
   ComputeScreenAttributes();

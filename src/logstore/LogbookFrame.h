@@ -3,3 +3,6 @@
 #pragma once
 
 void LogbookFrame(bool full);
+
+// The entry-count line inside the frame: the count and the last entry's callsign.
+void ShowEntryCount();

@@ -12,6 +12,7 @@
 #include "logging/LoggingRedraw.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
+#include "logstore/LogbookFrame.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "screen/Video.h"
@@ -85,8 +86,10 @@ void FollowStatus() {
   ShowEntryRadioFields(entry, service.givenFrequency, service.givenMode);
 }
 
-// The logging screen's count on the save key and its last-station box follow the save.
+// The count on the logging screen's save key and its last-station box, or the main menu's
+// entry-count line, follow the save.
 void ShowSaved() {
+  if (Program().screen == CurrentScreen::MainMenu) ShowEntryCount();
   if (Program().screen != CurrentScreen::Logging) return;
   const LoggingState& state = Logging();
   ShowSaveKeyLine(state.editMode ? state.editEntry : Log().count + 1);

@@ -34,7 +34,7 @@ def boolean(v):
 def utf8(text):
     if text is None:
         return u32(0xFFFFFFFF)
-    data = text.encode("utf-8")
+    data = text.encode("utf-8", "surrogateescape")
     return u32(len(data)) + data
 
 

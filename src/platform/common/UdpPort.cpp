@@ -55,6 +55,9 @@ bool UdpPort::Open(const std::string& host, int port, std::string& error) {
   }
   wakeRead_ = pipeFds[0];
   wakeWrite_ = pipeFds[1];
+  // A burst of messages waits in the socket while the reading thread catches up.
+  const int buffer = 1 << 20;
+  ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
   // Several programs may listen to one multicast group on the same port.
   const int on = 1;
   if (multicast) ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
