@@ -48,7 +48,7 @@ void ShowText(const std::string& text) {
   if (Program().screen == CurrentScreen::Logging) {
     PrintAt(FitField(text, 78), kLoggingMessageRow, 2, Attrs().highlight);
   } else if (Program().screen == CurrentScreen::MainMenu) {
-    PrintAt(FitField(text, 66), kMenuMessageRow, 3, Attrs().normal);
+    PrintAt(FitField(text, 64), kMenuMessageRow, 3, Attrs().normal);   // left of the clock box
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -16,6 +18,25 @@ namespace platform {
 namespace {
 
 constexpr size_t kLargestDatagram = 65536;
+
+// Joins the group on every IPv4 interface, the loopback one included (where WSJT-X sends by
+// default); true when at least one took it.
+bool JoinGroup(int fd, in_addr group) {
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return false;
+  bool joined = false;
+  for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+    if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) continue;
+    if ((entry->ifa_flags & IFF_UP) == 0) continue;
+    if ((entry->ifa_flags & (IFF_MULTICAST | IFF_LOOPBACK)) == 0) continue;
+    ip_mreq request{};
+    request.imr_multiaddr = group;
+    request.imr_interface = reinterpret_cast<sockaddr_in*>(entry->ifa_addr)->sin_addr;
+    if (::setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0) joined = true;
+  }
+  ::freeifaddrs(list);
+  return joined;
+}
 
 void CloseFd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -71,10 +92,7 @@ bool UdpPort::Open(const std::string& host, int port, std::string& error) {
     return false;
   }
   if (multicast) {
-    ip_mreq group{};
-    group.imr_multiaddr = address;
-    group.imr_interface.s_addr = htonl(INADDR_ANY);
-    if (::setsockopt(fd_, IPPROTO_IP, IP_ADD_MEMBERSHIP, &group, sizeof group) != 0) {
+    if (!JoinGroup(fd_, address)) {
       error = "cannot join " + host + ": " + std::strerror(errno);
       CloseFd(fd_);
       return false;
