@@ -5,14 +5,15 @@
 #include <exception>
 #include "core/CommandLine.h"
 #include "core/ErrorTrap.h"
+#include "core/FeatureHooks.h"
 #include "core/MainMenu.h"
-#include "core/ProgramState.h"
+#include "logging/ClockRefresh.h"
+#include "state/ProgramState.h"
 #include "core/TitleScreen.h"
 #include "dxdata/PrefixIndex.h"
-#include "logging/Clock.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenLogbook.h"
+#include "openlogbook/OpenLogbook.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
@@ -23,8 +24,8 @@
 #include "screen/Video.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
-#include "setup/ContestSetup.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/ContestSetup.h"
+#include "setupscreen/LoadConfig.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ int RunLogWbl(const std::string& tail) {
     std::fprintf(stderr, "log-wbl: %s (the switches are /M and /C)\n", error.c_str());
     return 2;
   }
+  RegisterFeatureHooks();
   platform::PlatformStart();
   try {
     if (!StartUp(tail)) {

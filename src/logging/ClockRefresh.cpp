@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include "core/ProgramState.h"
-#include "logging/Bands.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "logstore/Bands.h"
+#include "state/Clock.h"
 #include "logging/LoggingState.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
@@ -67,11 +67,6 @@ void AskForNextRefresh(double lastRefresh) {
 }
 
 }  // namespace
-
-ClockState& Clock() {
-  static ClockState state;
-  return state;
-}
 
 double LocalNowDateTime() {
   platform::LocalDateTime now = platform::LocalNow();

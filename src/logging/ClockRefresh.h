@@ -4,3 +4,8 @@
 #pragma once
 
 void ClockRefresh();
+
+// Local date and time plus the configured UTC offset, as a date-time.
+double UtcNow();
+// Local date and time as a date-time.
+double LocalNowDateTime();

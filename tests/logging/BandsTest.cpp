@@ -2,7 +2,7 @@
 // Band table edges in single precision, the leading-number rule and the mode classes.
 #include <gtest/gtest.h>
 
-#include "logging/Bands.h"
+#include "logstore/Bands.h"
 
 namespace {
 

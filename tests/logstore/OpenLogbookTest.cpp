@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include "LogstoreTestSupport.h"
-#include "logging/Bands.h"
-#include "logging/Clock.h"
-#include "logstore/LogbookFrame.h"
-#include "logstore/OpenLogbook.h"
-#include "logstore/OpenSteps.h"
+#include "logstore/Bands.h"
+#include "state/Clock.h"
+#include "openlogbook/LogbookFrame.h"
+#include "openlogbook/OpenLogbook.h"
+#include "openlogbook/OpenSteps.h"
 #include "platform/Errors.h"
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"

@@ -2,9 +2,9 @@
 // The detailed and single-line layouts, checked column by column against the column tables.
 #include <gtest/gtest.h>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/DateTime.h"
-#include "review/EntryLayout.h"
+#include "print/EntryLayout.h"
 #include "setup/Config.h"
 
 namespace {

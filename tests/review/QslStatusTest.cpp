@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The QSL STATUS chooser: labels, refused codes that keep the field, and the shading by screen.
 #include "ReviewTestSupport.h"
-#include "review/QslStatus.h"
+#include "logging/QslStatus.h"
 #include "screen/Video.h"
 
 namespace {

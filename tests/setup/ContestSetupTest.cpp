@@ -11,8 +11,8 @@
 #include "screen/Video.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
-#include "setup/ContestSetup.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/ContestSetup.h"
+#include "setupscreen/LoadConfig.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logstore/LogStore.h"
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
@@ -18,8 +18,8 @@
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
 #include "setup/ContestSettings.h"
-#include "setup/LoadConfig.h"
-#include "setup/SetupScreen.h"
+#include "setupscreen/LoadConfig.h"
+#include "setupscreen/SetupScreen.h"
 #include "support/TempDir.h"
 
 namespace {

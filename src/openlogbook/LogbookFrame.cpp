@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The logbook frame: the title line, the entry-count line with the last entry, the bottom
 // rule, the clock box and the contest-mode mark.
-#include "logstore/LogbookFrame.h"
+#include "openlogbook/LogbookFrame.h"
 
 #include <string>
 
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenSteps.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Mouse.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The configuration setup screen: thirteen edited fields, F1 date format, F2 printer type,
 // PgDn/PgUp colours, Esc saves to LOG-WBL.CFG.
-#include "setup/SetupScreen.h"
+#include "setupscreen/SetupScreen.h"
 
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/DateFormat.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenLogbook.h"
 #include "platform/Errors.h"
 #include "platform/Sound.h"
 #include "screen/Attributes.h"
@@ -16,7 +15,8 @@
 #include "screen/Video.h"
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
+#include "setupscreen/SetupHooks.h"
 #include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
 #include "setup/SettingLimits.h"
@@ -248,6 +248,6 @@ void SetupScreen() {
   RadioConfigure(Cfg().radioPort);
   if (Cfg().logbookName != logbookNameBefore && Log().count >= 1) {
     Program().logbookName.clear();
-    OpenOrLoad(false);
+    if (SetupHook().reopenLogbook) SetupHook().reopenLogbook();
   }
 }

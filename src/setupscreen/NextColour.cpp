@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The colour step of PgUp/PgDn on the setup screen: it passes over the partner colour and
 // the light or dark form of it.
-#include "setup/SetupScreen.h"
+#include "setupscreen/SetupScreen.h"
 
 int NextColour(int colour, int partner) {
   int next = colour + 1;

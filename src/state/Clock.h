@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The UTC clock and what the clock refresh shows, by the screen in use.
+// What the clock refresh shows, by the screen in use, and when it last did.
 #pragma once
 
 // Clock display modes.
@@ -16,8 +16,3 @@ struct ClockState {
 };
 
 ClockState& Clock();
-
-// Local date and time plus the configured UTC offset, as a date-time.
-double UtcNow();
-// Local date and time as a date-time.
-double LocalNowDateTime();

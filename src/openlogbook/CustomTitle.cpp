@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenSteps.h"
 #include "platform/Files.h"
 
 namespace {

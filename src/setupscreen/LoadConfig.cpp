@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Loading the configuration at start-up and from the menus: read LOG-WBL.CFG, derive the
 // settings in use, and open the setup screen when asked or when the file was not complete.
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "setup/ConfigFile.h"
 #include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
-#include "setup/SetupScreen.h"
+#include "setupscreen/SetupScreen.h"
 
 namespace {
 

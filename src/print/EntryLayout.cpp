@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The detailed and single-line entry layouts: fixed columns, each line 80 characters.
-#include "review/EntryLayout.h"
+#include "print/EntryLayout.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/DateFormat.h"
 #include "logstore/DateTime.h"
 

@@ -3,10 +3,10 @@
 // create-directory questions, and the rules a file must meet before it is loaded.
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenLogbook.h"
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenLogbook.h"
+#include "openlogbook/OpenSteps.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "screen/Choosers.h"

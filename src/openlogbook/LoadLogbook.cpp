@@ -6,10 +6,10 @@
 #include <new>
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenLogbook.h"
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenLogbook.h"
+#include "openlogbook/OpenSteps.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "screen/Attributes.h"

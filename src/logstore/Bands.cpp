@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The band table with single-precision edges and the mode classes.
-#include "logging/Bands.h"
+#include "logstore/Bands.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The QSL STATUS display and chooser: the one-character status with its label.
-#include "review/QslStatus.h"
+#include "logging/QslStatus.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogRecord.h"
 #include "screen/Attributes.h"
 #include "screen/FieldEditor.h"

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The logbook prompt: which logbook to use, with the contest, configuration, logbook list
 // and custom-title keys, until a logbook is loaded or the loaded one is kept.
-#include "logstore/OpenLogbook.h"
+#include "openlogbook/OpenLogbook.h"
 
 #include <string>
 
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
-#include "logstore/LogbookFrame.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
+#include "openlogbook/LogbookFrame.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenSteps.h"
 #include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
@@ -17,8 +17,8 @@
 #include "screen/FileSelector.h"
 #include "screen/Video.h"
 #include "setup/ContestSettings.h"
-#include "setup/ContestSetup.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/ContestSetup.h"
+#include "setupscreen/LoadConfig.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Owner of the program core's program-wide state.
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 
 ProgramState& Program() {
   static ProgramState state;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenSteps.h"
 #include "screen/Attributes.h"
 #include "screen/FieldEditor.h"
 #include "screen/Video.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The contest setup screen: ten fields for the contest name, logbook, scoring, exchange and
 // multiplier field; Esc saves them in CONTEST.ID.
-#include "setup/ContestSetup.h"
+#include "setupscreen/ContestSetup.h"
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogRecord.h"
 #include "platform/Errors.h"
 #include "screen/Attributes.h"

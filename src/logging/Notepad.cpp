@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The notepad window and the notepad records: six lines of 80 characters per QSO note.
-#include "review/Notepad.h"
+#include "logging/Notepad.h"
 
 #include <cstdint>
 #include <limits>
