@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ReviewTestSupport.h"
+#include "review/ReviewTestSupport.h"
 #include "logging/Notepad.h"
 
 namespace {

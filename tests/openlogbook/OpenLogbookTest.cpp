@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "LogstoreTestSupport.h"
+#include "logstore/LogstoreTestSupport.h"
 #include "logstore/Bands.h"
 #include "state/Clock.h"
 #include "openlogbook/LogbookFrame.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The QSL STATUS chooser: labels, refused codes that keep the field, and the shading by screen.
-#include "ReviewTestSupport.h"
+#include "review/ReviewTestSupport.h"
 #include "logging/QslStatus.h"
 #include "screen/Video.h"
 
