@@ -15,7 +15,7 @@
 #include "screen/Video.h"
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
-#include "setupscreen/LoadConfig.h"
+#include "setup/DerivedValues.h"
 #include "setupscreen/SetupHooks.h"
 #include "radio/RadioLink.h"
 #include "setup/PortDefinitions.h"
