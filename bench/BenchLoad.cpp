@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenLogbook.h"
+#include "openlogbook/OpenLogbook.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "BenchSupport.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/DupeCheck.h"
 #include "logging/LoggingRedraw.h"
 #include "logging/LoggingScreen.h"

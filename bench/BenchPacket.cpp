@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/LoggingScreen.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "dxdata/DxInfo.h"
 #include "dxdata/PrefixIndex.h"
 #include "logstore/LogStore.h"

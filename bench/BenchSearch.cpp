@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "logging/ClockRefresh.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
 

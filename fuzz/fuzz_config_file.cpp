@@ -10,7 +10,7 @@
 #include "setup/Config.h"
 #include "setup/ConfigFile.h"
 #include "setup/DerivedValues.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 #include "support/FuzzTempDir.h"
 
 namespace {

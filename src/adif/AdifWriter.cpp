@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ADI data specifiers and the export header.
 #include "adif/AdifWriter.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 
 std::string AdifField(const std::string& name, const std::string& data) {
   if (data.empty()) return "";

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include "adif/AdifFields.h"
 #include "adif/AdifReader.h"
-#include "logging/Bands.h"
+#include "logstore/Bands.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogbookName.h"

@@ -2,8 +2,8 @@
 // The error trap's bookkeeping: the logging screen's field and kept entry, the lost radio
 // and the message left for the main menu.
 #include "core/ErrorTrap.h"
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logging/LoggingState.h"
 #include "platform/Errors.h"
 #include "radio/RadioState.h"

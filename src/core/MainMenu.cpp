@@ -7,13 +7,13 @@
 #include "core/ContestHandOff.h"
 #include "core/ErrorTrap.h"
 #include "core/MenuActions.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "core/ShellMenu.h"
-#include "logging/Clock.h"
+#include "state/Clock.h"
 #include "logging/LoggingScreen.h"
 #include "logstore/LogStore.h"
-#include "logstore/LogbookFrame.h"
-#include "logstore/OpenLogbook.h"
+#include "openlogbook/LogbookFrame.h"
+#include "openlogbook/OpenLogbook.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
@@ -29,7 +29,7 @@
 #include "screen/FieldEditor.h"
 #include "screen/Video.h"
 #include "setup/ContestSettings.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 // EXIT question.
 #include "core/MenuActions.h"
 #include <string>
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logstore/LogRecord.h"
-#include "logstore/OpenLogbook.h"
+#include "openlogbook/OpenLogbook.h"
 #include "review/EditScreen.h"
 #include "screen/Attributes.h"
 #include "screen/Choosers.h"
 #include "screen/FieldEditor.h"
 #include "screen/Video.h"
-#include "setup/ContestSetup.h"
+#include "setupscreen/ContestSetup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "adif/AdifFields.h"
 #include "adif/ExportAdif.h"
 #include "adif/ImportAdif.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Lifecycle.h"

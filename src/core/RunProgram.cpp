@@ -2,7 +2,7 @@
 // Running another program: the screen is handed over in plain light grey on black, the shell
 // runs the command, and afterwards the user is asked for a key before the caller repaints.
 #include "core/RunProgram.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "core/ShellCommand.h"
 #include "logstore/LogStore.h"
 #include "packet/PacketState.h"
@@ -14,7 +14,7 @@
 #include "screen/Choosers.h"
 #include "screen/Mouse.h"
 #include "screen/Video.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The shell menu: run one of the two configured programs, a typed command, or a shell.
 #include "core/ShellMenu.h"
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "core/RunProgram.h"
 #include "logstore/LogRecord.h"
 #include "screen/Attributes.h"

@@ -5,15 +5,16 @@
 #include <exception>
 #include "core/CommandLine.h"
 #include "core/ErrorTrap.h"
+#include "core/FeatureHooks.h"
 #include "core/MainMenu.h"
-#include "core/ProgramState.h"
+#include "logging/ClockRefresh.h"
+#include "logging/LoggingHooks.h"
+#include "state/ProgramState.h"
 #include "core/TitleScreen.h"
 #include "dxdata/PrefixIndex.h"
-#include "logging/Clock.h"
-#include "logging/ClockRefresh.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
-#include "logstore/OpenLogbook.h"
+#include "openlogbook/OpenLogbook.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
@@ -24,8 +25,8 @@
 #include "screen/Video.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
-#include "setup/ContestSetup.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/ContestSetup.h"
+#include "setupscreen/LoadConfig.h"
 #include "wsjtx/WsjtxLink.h"
 #include "wsjtx/WsjtxService.h"
 
@@ -52,7 +53,7 @@ constexpr const char* kWaitingQsosFile = "WSJTX-WAITING.ADI";
 void StartWsjtxLink() {
   std::string error;
   if (!WsjtxStart(error)) Program().pendingMessage = "WSJT-X: " + error.substr(0, 60);
-  SetIdleSaveWork(ServiceWsjtx);
+  LoggingHook().idleSaveWork = ServiceWsjtx;
 }
 
 // What is still waiting at the end is kept as ADIF beside the logbooks, for an import.
@@ -128,6 +129,7 @@ int RunLogWbl(const std::string& tail) {
     std::fprintf(stderr, "log-wbl: %s (the switches are /M and /C)\n", error.c_str());
     return 2;
   }
+  RegisterFeatureHooks();
   platform::PlatformStart();
   try {
     if (!StartUp(tail)) {

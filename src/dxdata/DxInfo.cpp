@@ -3,7 +3,7 @@
 // line that fits the callsign, confirmed with the user when it is marked uncertain.
 #include "dxdata/DxInfo.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "dxdata/BeamHeading.h"
 #include "dxdata/StateInfo.h"
 #include "logstore/LogStore.h"

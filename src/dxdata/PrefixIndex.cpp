@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 

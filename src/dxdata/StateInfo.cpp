@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "dxdata/BeamHeading.h"
 #include "logstore/LogStore.h"
 #include "platform/Errors.h"

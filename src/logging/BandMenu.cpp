@@ -2,7 +2,7 @@
 // The band menu: eleven bands and "(Other)", the remembered row, the frequency it stores.
 #include "logging/BandMenu.h"
 
-#include "logging/Bands.h"
+#include "logstore/Bands.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "screen/Attributes.h"

@@ -3,12 +3,13 @@
 // and, on the logging screen in contest mode, the band, the time since the last QSO and the
 // rate.
 #include "logging/ClockRefresh.h"
+#include "logging/LoggingHooks.h"
 
 #include <algorithm>
 #include <cmath>
-#include "core/ProgramState.h"
-#include "logging/Bands.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "logstore/Bands.h"
+#include "state/Clock.h"
 #include "logging/LoggingState.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
@@ -66,19 +67,7 @@ void AskForNextRefresh(double lastRefresh) {
   platform::IdleWakeWithin(static_cast<int>(std::clamp(ms, 1.0, 1000.0)));
 }
 
-void (*&IdleSaveWork())() {
-  static void (*work)() = nullptr;
-  return work;
-}
-
 }  // namespace
-
-void SetIdleSaveWork(void (*work)()) { IdleSaveWork() = work; }
-
-ClockState& Clock() {
-  static ClockState state;
-  return state;
-}
 
 double LocalNowDateTime() {
   platform::LocalDateTime now = platform::LocalNow();
@@ -89,7 +78,7 @@ double UtcNow() { return LocalNowDateTime() + Cfg().utcOffsetDays; }
 
 void ClockRefresh() {
   ClockState& clock = Clock();
-  if (Program().idleSavePoint && IdleSaveWork() != nullptr) IdleSaveWork()();
+  if (Program().idleSavePoint && LoggingHook().idleSaveWork) LoggingHook().idleSaveWork();
   // The counter is single precision; the absolute difference keeps the refresh going when
   // it falls back to 0 at midnight.
   float now = static_cast<float>(platform::SecondsSinceMidnight());

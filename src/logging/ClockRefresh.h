@@ -5,6 +5,7 @@
 
 void ClockRefresh();
 
-// Work of a link above the logging screen (QSOs logged by another program): run at every
-// refresh, before the once-a-second test, while the program waits at an idle save point.
-void SetIdleSaveWork(void (*work)());
+// Local date and time plus the configured UTC offset, as a date-time.
+double UtcNow();
+// Local date and time as a date-time.
+double LocalNowDateTime();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The date-format chooser: today's date shown in each of the three formats; Enter takes the
 // selected one. There is no way out but Enter, so a format is always chosen.
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/DateFormat.h"
 #include "logstore/DateTime.h"
 #include "platform/Clock.h"

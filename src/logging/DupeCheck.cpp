@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include "core/ProgramState.h"
-#include "logging/Bands.h"
-#include "logging/Clock.h"
+#include "logging/ClockRefresh.h"
+#include "state/ProgramState.h"
+#include "logstore/Bands.h"
 #include "logging/DateFormat.h"
 #include "logging/LoggingState.h"
 #include "logging/MessageArea.h"

@@ -2,7 +2,7 @@
 // Editing an earlier QSO from the logging screen, and the return to the unfinished entry.
 #include "logging/EditEarlier.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/DateFormat.h"
 #include "logging/LoggingRedraw.h"
 #include "logging/LoggingState.h"

@@ -2,7 +2,7 @@
 // The entry field table and the skipping rules of the logging screen's field loop.
 #include "logging/EntryFields.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "setup/ContestSettings.h"

@@ -4,7 +4,7 @@
 #include "logging/LoggingFrame.h"
 
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "radio/RadioState.h"

@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include "core/ProgramState.h"
+#include "logging/ClockRefresh.h"
+#include "state/ProgramState.h"
 #include "dxdata/DxInfo.h"
-#include "logging/Clock.h"
+#include "state/Clock.h"
 #include "logging/DateFormat.h"
 #include "logging/DupeCheck.h"
 #include "logging/EditEarlier.h"
 #include "logging/EntryFields.h"
+#include "logging/LoggingHooks.h"
 #include "logging/LoggingRedraw.h"
 #include "logging/LoggingState.h"
 #include "logging/MessageArea.h"
@@ -24,9 +26,8 @@
 #include "radio/RadioLink.h"
 #include "radio/RadioPanel.h"
 #include "radio/RadioState.h"
-#include "review/Notepad.h"
-#include "review/QslStatus.h"
-#include "review/Views.h"
+#include "logging/Notepad.h"
+#include "logging/QslStatus.h"
 #include "screen/Choosers.h"
 #include "screen/FieldEditor.h"
 #include "screen/Mouse.h"
@@ -181,7 +182,7 @@ void CtrlKey(int field) {
     NotepadWindow(true, number, kMessageRow);
     Log().buffers[kEntryBuffer].notepad = number;
   } else if (request == kWorkedBeforeRequest) {
-    WorkedBeforeView();
+    if (LoggingHook().workedBeforeView) LoggingHook().workedBeforeView();
   }
   if (request != 0) RedrawLoggingScreen();
 }

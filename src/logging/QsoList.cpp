@@ -4,8 +4,8 @@
 #include "logging/QsoList.h"
 
 #include <algorithm>
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "screen/Attributes.h"

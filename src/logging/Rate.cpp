@@ -3,7 +3,7 @@
 #include "logging/Rate.h"
 
 #include <cmath>
-#include "logging/Clock.h"
+#include "logging/ClockRefresh.h"
 #include "logging/LoggingState.h"
 
 namespace {

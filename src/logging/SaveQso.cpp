@@ -4,9 +4,9 @@
 #include "logging/SaveQso.h"
 
 #include <cstdlib>
-#include "core/ProgramState.h"
+#include "logging/ClockRefresh.h"
+#include "state/ProgramState.h"
 #include "logging/BandMenu.h"
-#include "logging/Clock.h"
 #include "logging/ContestLine.h"
 #include "logging/DateFormat.h"
 #include "logging/EditEarlier.h"

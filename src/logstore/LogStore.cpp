@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ProgramState.h"
-#include "logging/Bands.h"
+#include "state/ProgramState.h"
+#include "logstore/Bands.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "platform/Clock.h"

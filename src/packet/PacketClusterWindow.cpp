@@ -3,11 +3,11 @@
 #include "packet/PacketClusterWindow.h"
 
 #include <string>
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
-#include "logging/LoggingState.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
+#include "packet/PacketHooks.h"
 #include "packet/PacketState.h"
 #include "radio/RadioLink.h"
 #include "radio/RadioPanel.h"
@@ -86,8 +86,7 @@ void WorkSpot(const std::string& spot) {
   if (number) RadioCommand("FA" + digits);
   record.frequency = FitField(number ? FrequencyText(digits) : "", kFrequency.width);
   record.info = FitField(spot.substr(22, 31), kInfo.width);
-  Logging().spotWaiting = true;
-  Logging().keepEntry = false;
+  if (PacketHook().spotTaken) PacketHook().spotTaken();
 }
 
 // The spot list with the selection bar; true when a spot was picked.

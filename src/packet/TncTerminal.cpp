@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <string>
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "packet/CollectSpots.h"
 #include "packet/PacketState.h"
 #include "packet/TextWindows.h"

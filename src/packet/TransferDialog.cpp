@@ -4,7 +4,7 @@
 #include "packet/TransferDialog.h"
 
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogbookName.h"
 #include "packet/PacketState.h"
 #include "platform/Files.h"

@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logging/DateFormat.h"
 #include "logstore/LogStore.h"
-#include "logstore/LogbookFrame.h"
+#include "openlogbook/LogbookFrame.h"
+#include "print/PageOutput.h"
 #include "print/PrintChannel.h"
 #include "print/PrintState.h"
 #include "print/QslLabels.h"
@@ -208,7 +209,7 @@ void PrintOrLabels(OutputKind kind) {
     if (Program().abortFlag) break;
     double start = Log().buffers[kWorkBuffer].startTime;
     if (byDate && !(start >= fromDay && start < toDay + 1)) continue;
-    OutputEntry(kind, position, detailed, first);
+    OutputEntryOnPaper(kind, position, detailed, first);
   }
   PrintChannelFinish();
 }

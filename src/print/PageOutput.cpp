@@ -3,14 +3,15 @@
 // its layout and ends, once more than 50 lines are used, with the footer and a form feed.
 #include "print/PageOutput.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
 #include "print/PrintChannel.h"
 #include "print/PrintState.h"
 #include "print/PrinterDevice.h"
-#include "review/EntryLayout.h"
-#include "review/Notepad.h"
-#include "review/Views.h"
+#include "print/EntryLayout.h"
+#include "logging/Notepad.h"
+#include "print/Paging.h"
+#include "print/QslLabels.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/FieldEditor.h"
@@ -118,4 +119,13 @@ void OutputEntryOnPrinter(int position, bool detailed, bool& first) {
     PrintSingleLine(rec, position);
   }
   if (pg.lineCounter > kPageLines) EndPage(pg, detailed);
+}
+
+void OutputEntryOnPaper(OutputKind kind, int position, bool detailed, bool& first) {
+  if (kind == OutputKind::QslLabel) {
+    first = false;
+    OutputLabel(position);
+    return;
+  }
+  OutputEntryOnPrinter(position, detailed, first);
 }

@@ -3,7 +3,7 @@
 // label output of a print run or a search.
 #include "print/QslLabels.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
 #include "print/PrintChannel.h"

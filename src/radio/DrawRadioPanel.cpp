@@ -3,7 +3,7 @@
 // frequency and mode copied into the entry with the status word beside them.
 #include "radio/RadioPanel.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "radio/RadioState.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "radio/MemoryRecord.h"

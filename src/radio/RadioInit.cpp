@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Opening the radio link and identifying the radio by its model number, once per run.
 #include <cctype>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "radio/RadioLink.h"
 #include "radio/RadioState.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The radio's mode menu (F9): seven modes, CWN as CW with the narrow filter.
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "radio/RadioLink.h"
 #include "radio/RadioPanel.h"
 #include "radio/RadioState.h"

@@ -2,7 +2,7 @@
 // Tuning with PgUp and PgDn: 10 Hz steps, 100 Hz steps once a burst of keys reaches a 100 Hz
 // boundary, 1 kHz steps after six of those on a 1 kHz boundary; computed in single precision.
 #include <cstdio>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "radio/RadioLink.h"

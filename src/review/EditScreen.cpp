@@ -5,15 +5,15 @@
 
 #include <array>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/BandMenu.h"
 #include "logging/DateFormat.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "review/Backup.h"
-#include "review/Notepad.h"
-#include "review/QslStatus.h"
+#include "logging/Notepad.h"
+#include "logging/QslStatus.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"

@@ -3,7 +3,7 @@
 // search may take a second item after the first.
 #include "review/FieldMenu.h"
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/DateFormat.h"
 #include "logstore/LogStore.h"
 #include "screen/Attributes.h"

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
-#include "logstore/LogbookFrame.h"
+#include "openlogbook/LogbookFrame.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "print/PrintChannel.h"
 #include "print/PrinterDevice.h"
 #include "print/QslLabels.h"
 #include "review/EditScreen.h"
-#include "review/Notepad.h"
+#include "logging/Notepad.h"
 #include "review/SearchScan.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"

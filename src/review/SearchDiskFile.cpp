@@ -12,7 +12,7 @@
 #include "logstore/LogbookName.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
-#include "review/Notepad.h"
+#include "logging/Notepad.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Choosers.h"

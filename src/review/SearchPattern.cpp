@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pattern entry of the search: one box per item; upper case for the fields stored in
 // upper case, and for every field when capital and small letters are not told apart.
-#include "core/ProgramState.h"
-#include "logstore/LogbookFrame.h"
+#include "state/ProgramState.h"
+#include "openlogbook/LogbookFrame.h"
 #include "review/Search.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"

@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogStore.h"
 #include "review/Views.h"
 #include "screen/Attributes.h"

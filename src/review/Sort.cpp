@@ -7,11 +7,12 @@
 #include <new>
 #include <vector>
 
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "logging/ClockRefresh.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"
-#include "logstore/LogbookFrame.h"
+#include "openlogbook/LogbookFrame.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"

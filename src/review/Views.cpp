@@ -3,12 +3,12 @@
 // with the position keys; and the worked-before history of the logging screen.
 #include "review/Views.h"
 
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logging/ClockRefresh.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
-#include "logstore/LogbookFrame.h"
+#include "openlogbook/LogbookFrame.h"
 #include "packet/PacketState.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
@@ -16,8 +16,8 @@
 #include "print/PageOutput.h"
 #include "print/QslLabels.h"
 #include "review/EditScreen.h"
-#include "review/EntryLayout.h"
-#include "review/Notepad.h"
+#include "print/EntryLayout.h"
+#include "logging/Notepad.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/FieldEditor.h"
@@ -228,27 +228,9 @@ void OutputQuickOnScreen(int& position, bool& first) {
 
 }  // namespace
 
-PagingState& Paging() {
-  static PagingState state;
-  return state;
-}
-
-void ReadEntry(int position) {
-  int32_t record = RecordNumberFor(position);
-  if (record == 0) record = Log().count + 1;
-  ReadRecord(record);
-  platform::KeyEvent key;
-  if (platform::KeyRead(key) && key.ch == 27) Program().abortFlag = true;
-}
-
 void OutputEntry(OutputKind kind, int& position, bool detailed, bool& first) {
-  if (kind == OutputKind::Printer) {
-    OutputEntryOnPrinter(position, detailed, first);
-    return;
-  }
-  if (kind == OutputKind::QslLabel) {
-    first = false;
-    OutputLabel(position);
+  if (kind != OutputKind::Screen) {
+    OutputEntryOnPaper(kind, position, detailed, first);
     return;
   }
   if (detailed) {

@@ -2,11 +2,11 @@
 // Moving a selection over a grid of menu positions by keys, Tab and the mouse.
 #include <algorithm>
 #include <string>
-#include "logging/ClockRefresh.h"
 #include "platform/Clock.h"
 #include "screen/Choosers.h"
 #include "screen/FieldEditor.h"
 #include "screen/Mouse.h"
+#include "screen/ToolkitHooks.h"
 #include "screen/Video.h"
 
 namespace {
@@ -56,7 +56,7 @@ void ChooseGrid(int firstCol, int colStep, int lastCol, int firstRow, int rowSte
   for (;;) {
     InputPoll(sp, keys);
     if (!keys.empty() || sp.leftButton != 0 || sp.rightButton != 0) break;
-    ClockRefresh();
+    IdleRefresh();
     platform::IdleWait();
   }
 

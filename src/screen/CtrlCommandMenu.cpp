@@ -2,18 +2,14 @@
 // The pop-up <Ctrl> Commands menu of the logging screens: running the shell programs or a
 // shell, the notepad and the worked-before view, chosen by a letter while Ctrl is held.
 #include <string>
-#include "core/ProgramState.h"
-#include "core/RunProgram.h"
-#include "packet/PacketClusterWindow.h"
-#include "packet/TncTerminal.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "radio/RadioState.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Choosers.h"
 #include "screen/Mouse.h"
+#include "screen/ToolkitHooks.h"
 #include "screen/Video.h"
-#include "setup/Config.h"
 
 namespace {
 
@@ -48,6 +44,21 @@ int WaitForLetter() {
   return 0;
 }
 
+std::string ShellProgram(int which) {
+  return ToolkitHook().shellProgram ? ToolkitHook().shellProgram(which) : "";
+}
+
+void Run(const std::string& command) {
+  if (ToolkitHook().runProgram) ToolkitHook().runProgram(command);
+}
+
+// True when the window was there to be opened.
+bool Called(const std::function<bool()>& window) { return window && window(); }
+
+void HoldRadio(bool hold) {
+  if (ToolkitHook().holdRadio) ToolkitHook().holdRadio(hold);
+}
+
 }  // namespace
 
 void DrawCtrlCommandBox() {
@@ -59,8 +70,8 @@ void DrawCtrlCommandBox() {
       "^D = DOS",
       "^N = Note Pad",
       "^P = PacketCluster (tm)",
-      "^R = " + Cfg().shellProgram1.substr(0, 23),
-      "^S = " + Cfg().shellProgram2.substr(0, 23),
+      "^R = " + ShellProgram(1).substr(0, 23),
+      "^S = " + ShellProgram(2).substr(0, 23),
       "^T = TNC Control",
       "^V = View if Worked Before",
   };
@@ -70,7 +81,7 @@ void DrawCtrlCommandBox() {
 }
 
 void CtrlCommandMenu(int& request) {
-  Radio().pollingSuspended = true;
+  HoldRadio(true);
   const int64_t now = platform::MonotonicMs();
   if (request != 0 || !drawnOnce || now - lastDrawnMs >= kRedrawMs) {
     drawnOnce = true;
@@ -81,24 +92,17 @@ void CtrlCommandMenu(int& request) {
   const int scan = WaitForLetter();
   request = -1;
   switch (scan) {
-    case kScanR: RunProgram(Cfg().shellProgram1); break;
-    case kScanS: RunProgram(Cfg().shellProgram2); break;
-    case kScanD: RunProgram(""); break;
+    case kScanR: Run(ShellProgram(1)); break;
+    case kScanS: Run(ShellProgram(2)); break;
+    case kScanD: Run(""); break;
     // The screen the terminal or the window leaves behind must be redrawn, and a spot
     // picked there is taken by that redraw, so these count as a program run.
-    case kScanT:
-      if (Cfg().tncPresent) TncTerminal();
-      request = Cfg().tncPresent ? -1 : 0;
-      break;
-    case kScanP:
-      if (Cfg().tncPresent) PacketClusterWindow();
-      request = Cfg().tncPresent ? -1 : 0;
-      break;
+    case kScanT: request = Called(ToolkitHook().tncTerminal) ? -1 : 0; break;
+    case kScanP: request = Called(ToolkitHook().packetCluster) ? -1 : 0; break;
     case kScanN: request = kRequestNotepad; break;
     case kScanV: request = kRequestWorkedBefore; break;
     default: request = 0; break;
   }
 
-  Radio().pollingSuspended = false;
-  if (Cfg().radioPresent) Radio().panelDue = true;
+  HoldRadio(false);
 }

@@ -3,15 +3,14 @@
 // current field number.
 #include <algorithm>
 #include <string>
-#include "core/ProgramState.h"
-#include "logging/ClockRefresh.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "screen/Attributes.h"
 #include "screen/FieldEditor.h"
 #include "screen/Mouse.h"
+#include "screen/ToolkitHooks.h"
 #include "screen/Video.h"
-#include "setup/Config.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ std::string WaitForEvent() {
     if (!keys.empty() || sp.leftButton != 0 || sp.rightButton != 0 ||
         ShiftKeyDown(ShiftKey::Alt) || ShiftKeyDown(ShiftKey::Ctrl))
       return keys;
-    ClockRefresh();
+    IdleRefresh();
     platform::IdleWait();
   }
 }
@@ -103,7 +102,8 @@ bool NavigationExit(int event, int& exitCode) {
 
 void EditField(int row, int& col, std::string& text) {
   FieldEditorState& ed = Editor();
-  if (ed.dateMode && Cfg().dateFormat.find('-') == std::string::npos) ed.dateMode = false;
+  const ToolkitHooks& hooks = ToolkitHook();
+  if (ed.dateMode && hooks.dateSeparators && !hooks.dateSeparators()) ed.dateMode = false;
   const bool fixedSeparators = ed.dateMode || ed.timeMode;
   // A date or time field shorter than its full value would put the cursor past the field
   // at the separator skip; it is edited at its full length instead.

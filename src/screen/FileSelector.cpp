@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"

@@ -2,7 +2,7 @@
 // The logging screen's jump to a field by the hot letter of its label, while Alt is held.
 #include <array>
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "screen/Attributes.h"
 #include "screen/Choosers.h"

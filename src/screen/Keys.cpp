@@ -2,7 +2,7 @@
 // Keyboard primitives of the toolkit: shift-key tests, waiting for one key at a cursor
 // position, and the timed pause that drops keys and notes Esc.
 #include <cmath>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/Video.h"

@@ -2,11 +2,11 @@
 // One navigation key for a single-axis list (keys, clicks, or mouse movement up and down),
 // and the " HIT ANY KEY " wait built on it.
 #include <string>
-#include "logging/ClockRefresh.h"
 #include "platform/Clock.h"
 #include "screen/Attributes.h"
 #include "screen/Choosers.h"
 #include "screen/Mouse.h"
+#include "screen/ToolkitHooks.h"
 #include "screen/Video.h"
 
 namespace {
@@ -56,7 +56,7 @@ void WaitNavKey(int first, int step, int last, int& current, int& key, int& wrap
       }
     }
     if (key <= 0) {
-      ClockRefresh();
+      IdleRefresh();
       platform::IdleWait();
     }
   }

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include "setup/Config.h"
-#include "setup/LoadConfig.h"
 #include "setup/SettingLimits.h"
 
 namespace {

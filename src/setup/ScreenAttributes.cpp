@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The five screen attributes, the fill attribute, the border and the normal cursor, from
 // the configured colours and the monochrome rule.
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "screen/Attributes.h"
 #include "screen/ScreenParams.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
-#include "setup/LoadConfig.h"
+#include "setup/DerivedValues.h"
 
 namespace {
 

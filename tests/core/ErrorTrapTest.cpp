@@ -2,8 +2,8 @@
 // The error trap's messages and what it does to the program's state.
 #include <gtest/gtest.h>
 #include "core/ErrorTrap.h"
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logging/LoggingState.h"
 #include "radio/RadioState.h"
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "dxdata/PrefixIndex.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"

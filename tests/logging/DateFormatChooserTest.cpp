@@ -9,7 +9,7 @@
 #include "platform/Headless.h"
 #include "screen/Attributes.h"
 #include "setup/Config.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // radio, F8 and PgUp reach the radio, F10 opens the local memories with the radio status.
 #include "radio/RadioTestSupport.h"
 
-#include "logging/Clock.h"
+#include "state/Clock.h"
 #include "logging/LoggingScreen.h"
 #include "logstore/LogStore.h"
 #include "platform/KeyCodes.h"

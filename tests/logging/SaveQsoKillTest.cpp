@@ -5,7 +5,7 @@
 
 #include "LoggingTestSupport.h"
 #include "logging/SaveQso.h"
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenSteps.h"
 #include "support/KillPoint.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <csignal>
 
 #include "LogstoreTestSupport.h"
-#include "logging/Bands.h"
-#include "logstore/OpenSteps.h"
+#include "logstore/Bands.h"
+#include "openlogbook/OpenSteps.h"
 #include "platform/Errors.h"
 #include "support/FileSizeLimit.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"

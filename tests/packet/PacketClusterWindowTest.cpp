@@ -3,7 +3,7 @@
 // announce line, and picking a spot (the radio tuned, the spot record filled).
 #include <string>
 #include "PacketTestSupport.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
 #include "packet/CollectSpots.h"

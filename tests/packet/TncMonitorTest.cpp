@@ -3,7 +3,7 @@
 #include <string>
 #include "PacketTestSupport.h"
 #include "core/RunProgram.h"
-#include "logging/Clock.h"
+#include "state/Clock.h"
 #include "packet/TncMonitor.h"
 #include "platform/Video.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "PacketTestSupport.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "packet/TncTerminal.h"
 #include "platform/Files.h"
 #include "platform/Video.h"

@@ -3,7 +3,7 @@
 // opened transfer file.
 #include <string>
 #include "PacketTestSupport.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "packet/TransferDialog.h"
 #include "platform/Files.h"
 

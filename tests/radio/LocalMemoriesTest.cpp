@@ -3,7 +3,7 @@
 // the command sequence of each command set, editing a slot, and the refusals.
 #include "radio/RadioTestSupport.h"
 
-#include "logging/Clock.h"
+#include "state/Clock.h"
 #include "platform/KeyCodes.h"
 #include "radio/LocalMemories.h"
 #include "radio/MemoryRecord.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "ReviewTestSupport.h"
-#include "logstore/OpenSteps.h"
+#include "openlogbook/OpenSteps.h"
 #include "review/Backup.h"
-#include "review/Notepad.h"
+#include "logging/Notepad.h"
 #include "review/Sort.h"
 #include "support/KillPoint.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/Errors.h"
 #include "print/PrintTestSupport.h"
-#include "review/Notepad.h"
+#include "logging/Notepad.h"
 #include "review/Search.h"
 #include "support/KillPoint.h"
 

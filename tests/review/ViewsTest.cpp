@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "ReviewTestSupport.h"
-#include "review/Notepad.h"
+#include "logging/Notepad.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <string>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
 #include "platform/Video.h"

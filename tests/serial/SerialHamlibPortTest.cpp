@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 #include "core/ErrorTrap.h"
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "radio/RadioState.h"
 #include "serial/SerialTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "setup/Config.h"
 #include "setup/ContestFile.h"
 #include "setup/ConfigFile.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 #include "support/KillPoint.h"
 #include "support/TempDir.h"
 

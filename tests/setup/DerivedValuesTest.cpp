@@ -5,7 +5,7 @@
 
 #include "setup/Config.h"
 #include "setup/DerivedValues.h"
-#include "setup/LoadConfig.h"
+#include "setupscreen/LoadConfig.h"
 #include "setup/PortDefinitions.h"
 
 namespace {

@@ -3,13 +3,13 @@
 // the next-colour rule of PgUp/PgDn.
 #include <gtest/gtest.h>
 
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Headless.h"
 #include "screen/Attributes.h"
 #include "screen/ScreenParams.h"
 #include "setup/Config.h"
-#include "setup/LoadConfig.h"
-#include "setup/SetupScreen.h"
+#include "setupscreen/LoadConfig.h"
+#include "setupscreen/SetupScreen.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "core/ProgramState.h"
-#include "logging/Clock.h"
+#include "state/ProgramState.h"
+#include "state/Clock.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"

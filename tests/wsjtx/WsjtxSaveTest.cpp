@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <thread>
-#include "core/ProgramState.h"
+#include "state/ProgramState.h"
 #include "logging/LoggingState.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogStore.h"

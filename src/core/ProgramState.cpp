@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: MIT
-// Owner of the program core's program-wide state.
-#include "core/ProgramState.h"
-
-ProgramState& Program() {
-  static ProgramState state;
-  return state;
-}
