@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calls the lower layers make upwards: the toolkit's idle refresh, date separators and
 // <Ctrl> Commands box; the spot window's hand-over; the logging screen's worked-before view;
-// the setup screen's logbook prompt.
+// the setup screen's logbook prompt; the WSJT-X link's saves at the idle save points.
 #include "core/FeatureHooks.h"
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "screen/ToolkitHooks.h"
 #include "setup/Config.h"
 #include "setupscreen/SetupHooks.h"
+#include "wsjtx/WsjtxService.h"
 
 namespace {
 
@@ -54,5 +55,6 @@ void RegisterFeatureHooks() {
     Logging().keepEntry = false;
   };
   LoggingHook().workedBeforeView = WorkedBeforeView;
+  LoggingHook().idleSaveWork = ServiceWsjtx;
   SetupHook().reopenLogbook = [] { OpenOrLoad(false); };
 }

@@ -8,7 +8,6 @@
 #include "core/FeatureHooks.h"
 #include "core/MainMenu.h"
 #include "logging/ClockRefresh.h"
-#include "logging/LoggingHooks.h"
 #include "state/ProgramState.h"
 #include "core/TitleScreen.h"
 #include "dxdata/PrefixIndex.h"
@@ -48,12 +47,11 @@ void InitMouse() {
 
 constexpr const char* kWaitingQsosFile = "WSJTX-WAITING.ADI";
 
-// QSOs logged in WSJT-X or JTDX reach the logbook at the idle save points; a port that cannot
-// be opened is reported on the main menu.
+// QSOs logged in WSJT-X or JTDX reach the logbook at the idle save points (the logging
+// hooks); a port that cannot be opened is reported on the main menu.
 void StartWsjtxLink() {
   std::string error;
   if (!WsjtxStart(error)) Program().pendingMessage = "WSJT-X: " + error.substr(0, 60);
-  LoggingHook().idleSaveWork = ServiceWsjtx;
 }
 
 // What is still waiting at the end is kept as ADIF beside the logbooks, for an import.
