@@ -377,6 +377,21 @@ TEST_F(SearchTest, ScreenShowsTheHeaderAndTheMatchesInDetail) {
   EXPECT_EQ(platform::headless::Text(25, 43, 37), "<F1> = Edit   ...Hit any key for menu");
 }
 
+TEST_F(SearchTest, EndOnAPageOfResultsGoesOnFromTheLastPage) {
+  WriteLog(ReviewTest::Calls(40));   // K1AB .. K40AB: every one matches "K"
+  ChooseOutput(0);
+  ChooseFields(1);
+  Pattern("K");
+  Slow(platform::kScanEnd);   // the first page holds entries 1 to 5
+  SlowText("x");
+  Search();
+  // <End>: position 40 - 2, limited to 40 - 5; the scan goes on with entry 36.
+  EXPECT_EQ(platform::headless::Text(5, 6, 12), "K36AB       ");
+  EXPECT_EQ(platform::headless::Text(7, 1, 3), "36 ");
+  EXPECT_EQ(platform::headless::Text(21, 6, 12), "K40AB       ");
+  EXPECT_EQ(platform::headless::Text(25, 2, 36), "End of search ( 10 entries matched )");
+}
+
 TEST_F(SearchTest, PrinterGetsTheHeaderLineAndThePages) {
   WriteLog(MixedLog());
   ChooseOutput(1);
