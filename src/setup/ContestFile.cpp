@@ -60,11 +60,11 @@ std::string ContestFileText(std::string text) {
 }
 
 std::string FormatContestLine(const ContestSettings& c) {
-  return ContestFileText(c.name) + "," + ContestFileText(c.logbookName) + "," + IntegerText(c.qsosPerPage) +
-         "," + IntegerText(c.cwPoints) + "," + IntegerText(c.phonePoints) + "," +
-         IntegerText(c.separateDupeSheets ? -1 : 0) + "," + ContestFileText(c.reportSent) + "," +
-         ContestFileText(c.reportRcvd) + "," + IntegerText(c.serialNumber) + "," +
-         ContestFileText(c.multiplierTitle) + "\r\n";
+  return ContestFileText(c.name) + "," + ContestFileText(c.logbookName) + "," +
+         IntegerText(c.qsosPerPage) + "," + IntegerText(c.cwPoints) + "," +
+         IntegerText(c.phonePoints) + "," + IntegerText(c.separateDupeSheets ? -1 : 0) + "," +
+         ContestFileText(c.reportSent) + "," + ContestFileText(c.reportRcvd) + "," +
+         IntegerText(c.serialNumber) + "," + ContestFileText(c.multiplierTitle) + "\r\n";
 }
 
 int ParseContestText(const std::string& text, ContestSettings& c) {

@@ -60,8 +60,8 @@ e2e_send Enter
 callsign_pattern "Q9"
 e2e_wait_for "End of search ( 3 entries matched )"
 screen=$(e2e_screen)
-[ "$(grep -E '^     [A-Z0-9]+ +CITY' <<<"$screen" | awk '{printf "%s ", $1}')" = "Q9ABC Q9ZZ QQ9X " ] ||
-  e2e_fail "the stations shown"
+shown=$(grep -E '^     [A-Z0-9]+ +CITY' <<<"$screen" | awk '{printf "%s ", $1}')
+[ "$shown" = "Q9ABC Q9ZZ QQ9X " ] || e2e_fail "the stations shown: $shown"
 [ "$(grep -oE '^[0-9]+ ' <<<"$screen" | tr -d ' ' | tr '\n' ' ')" = "3 4 6 " ] ||
   e2e_fail "the entry numbers shown"
 e2e_send x

@@ -444,7 +444,8 @@ TEST_F(SearchTest, CallsignSearchAfterASortSendsTheEntriesShownToEveryOutput) {
       {"screen", 0, [] {}, [] {},
        [] {
          std::vector<std::string> shown;
-         for (int row : {5, 9, 13}) shown.push_back(RightTrim(platform::headless::Text(row, 6, 12)));
+         for (int row : {5, 9, 13})
+           shown.push_back(RightTrim(platform::headless::Text(row, 6, 12)));
          return shown;
        },
        unchanged},
