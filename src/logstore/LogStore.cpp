@@ -99,11 +99,16 @@ void CopyBuffer(int from, int to) {
   Log().buffers[to] = Log().buffers[from];
 }
 
+bool LogIsReadOnly() {
+  return Log().readOnly ||
+         (platform::FileIsOpen(kLogChannel) && platform::FileIsReadOnly(kLogChannel));
+}
+
 void AppendQso(char band, const std::string& modeClass) {
   LogStore& log = Log();
   // A logbook of 32,767 records could not be loaded again: the QSO is refused instead.
   if (log.count >= kMaxLoadableCount) throw platform::ProgramError(platform::kErrLogFull);
-  if (log.readOnly || platform::FileIsReadOnly(kLogChannel))
+  if (LogIsReadOnly())
     throw platform::ProgramError(platform::kErrPermissionDenied, LogFileName(".LOG"));
   if (platform::FileLength(kLogChannel) < static_cast<int64_t>(log.count) * kRecordLength)
     throw platform::ProgramError(platform::kErrBadRecordNumber, LogFileName(".LOG"));
@@ -206,6 +211,9 @@ void FinishIndexPass(int32_t records, int32_t highestNotepad) {
 
 void CompactLog() {
   LogStore& log = Log();
+  // The rewrite replaces the file through a new one, which a read-only file does not stop.
+  if (LogIsReadOnly())
+    throw platform::ProgramError(platform::kErrPermissionDenied, LogFileName(".LOG"));
   const int count = log.count;
   std::vector<bool> dropped(count + 1, false);
   bool any = false;

@@ -68,6 +68,11 @@ bool ReadRecord(int32_t n);
 // Writes buffer k as record n.
 void WriteRecord(int buffer, int32_t n);
 
+// What the operator is told when a logbook that may only be read would be rewritten.
+inline const std::string kReadOnlyMessage = "READ-ONLY: saving refused";
+// Whether the loaded logbook may only be read (found so at load, or its channel says so).
+bool LogIsReadOnly();
+
 // Appends buffer 3 as a new QSO with the given band letter and mode class, synced to disk.
 // Refused with nothing written: a full logbook (kErrLogFull), a read-only one (70), a file
 // shorter than the count (63, the record would land behind a gap).
@@ -105,5 +110,6 @@ void SetIndexClass(int entry, char band, const std::string& modeClass);
 void CopyBuffer(int from, int to);
 
 // Drops the records marked '*' and rewrites the file safely (kept length, blank tail slots),
-// then rebuilds the index. The old file stays untouched when the rewrite fails.
+// then rebuilds the index. The old file stays untouched when the rewrite fails; a read-only
+// logbook is refused (70) before anything is read or written.
 void CompactLog();

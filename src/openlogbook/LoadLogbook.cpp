@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kProgressRow = 8;   // the bar itself is on the row below
 constexpr int kBarCells = 51;
-const std::string kReadOnlyMessage = "READ-ONLY: saving refused";
 
 // Cells of the progress bar after n of the records, as the bar counts them.
 int BarCells(int32_t n, int32_t records) {

@@ -9,6 +9,7 @@
 #include "print/PrintChannel.h"
 #include "print/PrintState.h"
 #include "print/PrinterDevice.h"
+#include "review/Views.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Choosers.h"
@@ -152,6 +153,12 @@ void LabelOptions() {
   bool update = false;
   AskYesNo(" Update QSL STATUS in the log", 24, 2, update);
   Printing().updateQsl = update;
+  if (update && LogIsReadOnly()) {
+    // The statuses could not be stored: no label is printed for an update that cannot be.
+    Program().pendingMessage = kReadOnlyMessage;
+    Program().abortFlag = true;
+    return;
+  }
   if (Printing().labelType == 5) return;
   if (!AskLabelLine()) Program().abortFlag = true;
 }
@@ -165,4 +172,11 @@ void OutputLabel(int position) {
   int32_t record = RecordNumberFor(position);
   if (record < 1) return;
   WriteRecord(kWorkBuffer, record);
+  // A rewritten QSO is marked changed in the index, as every other rewrite marks it. In a
+  // search of every logbook the record belongs to another file: the loaded index stays.
+  std::vector<IndexEntry>& index = Log().index;
+  if (Paging().searchAllLogbooks || position < 1 || position >= static_cast<int>(index.size()))
+    return;
+  CopyToIndex(position, rec);
+  index[position].editMark = '+';
 }

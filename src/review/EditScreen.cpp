@@ -327,6 +327,13 @@ void SaveEntry(Visit& v) {
 }
 
 void CompactAfterDeletions() {
+  if (LogIsReadOnly()) {
+    // The file cannot be rewritten: the QSOs marked deleted stay in it, and in the index.
+    for (IndexEntry& entry : Log().index)
+      if (entry.editMark == '*') entry.editMark = ' ';
+    Program().pendingMessage = kReadOnlyMessage;
+    return;
+  }
   PrintAt(" Rebuilding Log ", 25, 59, Attrs().blinkNormal);
   CompactLog();
   Log().sorted = false;

@@ -26,10 +26,11 @@ bool CallsignOnly(const SearchRun& run) {
 
 std::string ValueOf(const SearchPattern& p, int position, bool fromIndex) {
   if (fromIndex) {
-    int32_t record = RecordNumberFor(position);
+    // Index entry n is entry n as shown: in sorted order while the sorted view is on, so it
+    // is found by the position, never by the record number.
     const auto& index = Log().index;
-    if (record >= 1 && record < static_cast<int32_t>(index.size()))
-      return RightTrim(index[record].callsign);
+    if (position >= 1 && position < static_cast<int>(index.size()))
+      return RightTrim(index[position].callsign);
     return "";
   }
   return SearchFieldValue(p.item.kind, Log().buffers[kWorkBuffer]);
@@ -80,10 +81,16 @@ bool ScanLogbook(SearchRun& run) {
     int shown = position;
     OutputEntry(KindOf(run.output), shown, true, run.first);
     if (Program().abortFlag) return false;
-    if (run.output == SearchOutput::Screen && shown < run.lastMatch - 2) {
+    if (run.output != SearchOutput::Screen) continue;
+    if (shown < run.lastMatch - 2) {
       // A paging key went back: this logbook is searched again from its first entry.
       position = 0;
       run.matches = 0;
+    } else if (shown > position) {
+      // <End> moved on towards the last page: the scan goes on after the new position.
+      // A position moved back by less than that goes on where it was, so no entry is
+      // matched twice.
+      position = shown;
     }
   }
   return true;

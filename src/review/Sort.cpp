@@ -55,6 +55,41 @@ void DrawSortScreen(const std::string& name) {
   PrintAt("Elapsed Time =", kElapsedRow, 57, a.normal);
 }
 
+// The key pass, the heap sort and the index pass over the file's bytes: the .IDX file, the
+// sort index and the log index in sorted order.
+void SortPasses(int kind, const std::string& bytes, SortProgress& progress) {
+  LogStore& log = Log();
+  const int count = log.count;
+  log.index.clear();
+  std::vector<int16_t> numbers(count + 1, 0);
+  {
+    std::vector<SortKeyText> keys(count + 1);
+    for (int i = 1; i <= count; ++i) {
+      ShowSortProgress(progress, i / 6);
+      keys[i] = SortKeyOfBytes(kind, bytes.data() + static_cast<size_t>(i - 1) * kRecordLength);
+      numbers[i] = static_cast<int16_t>(i);
+    }
+    HeapSort(keys, numbers, count, progress);
+  }
+
+  // The index pass: the sort index file and the log index in sorted order.
+  log.index.assign(count + 1, IndexEntry{});
+  std::string sortBytes(static_cast<size_t>(count) * kSortIndexRecordLength, '\0');
+  for (int g = 1; g <= count; ++g) {
+    const size_t at = static_cast<size_t>(numbers[g] - 1) * kRecordLength;
+    PutSortNumber(sortBytes, g, numbers[g]);
+    log.index[g].callsign.assign(bytes, at + kCallsign.offset, kCallsign.width);
+    ShowSortProgress(progress, g);
+  }
+  // A whole new file, so a longer index of an earlier sort leaves nothing behind.
+  platform::FileClose(kSortChannel);
+  platform::ReplaceFileAtomically(LogFileName(".IDX"), sortBytes);
+  platform::FileOpen(kSortChannel, LogFileName(".IDX"), platform::FileMode::Random,
+                     kSortIndexRecordLength);
+
+  log.sortIndex.assign(numbers.begin() + 1, numbers.end());
+}
+
 }  // namespace
 
 void ShowSortProgress(SortProgress& progress, int current) {
@@ -84,35 +119,16 @@ void SortEntries(int kind, const std::string& name, SortProgress& progress) {
   std::string bytes;
   if (ReadLogBytes(bytes) < count) throw platform::ProgramError(platform::kErrDeviceIo);
   progress.count = count;
-
-  log.index.clear();
-  std::vector<int16_t> numbers(count + 1, 0);
-  {
-    std::vector<SortKeyText> keys(count + 1);
-    for (int i = 1; i <= count; ++i) {
-      ShowSortProgress(progress, i / 6);
-      keys[i] = SortKeyOfBytes(kind, bytes.data() + static_cast<size_t>(i - 1) * kRecordLength);
-      numbers[i] = static_cast<int16_t>(i);
-    }
-    HeapSort(keys, numbers, count, progress);
+  try {
+    SortPasses(kind, bytes, progress);
+  } catch (...) {
+    // A sort that fails part-way (the .IDX cannot be written, no memory) leaves the log in
+    // file order: the index, the view and the file agree again before the error is shown.
+    log.sorted = false;
+    log.sortIndex.clear();
+    RebuildIndex(Program().contestMode);
+    throw;
   }
-
-  // The index pass: the sort index file and the log index in sorted order.
-  log.index.assign(count + 1, IndexEntry{});
-  std::string sortBytes(static_cast<size_t>(count) * kSortIndexRecordLength, '\0');
-  for (int g = 1; g <= count; ++g) {
-    const size_t at = static_cast<size_t>(numbers[g] - 1) * kRecordLength;
-    PutSortNumber(sortBytes, g, numbers[g]);
-    log.index[g].callsign.assign(bytes, at + kCallsign.offset, kCallsign.width);
-    ShowSortProgress(progress, g);
-  }
-  // A whole new file, so a longer index of an earlier sort leaves nothing behind.
-  platform::FileClose(kSortChannel);
-  platform::ReplaceFileAtomically(LogFileName(".IDX"), sortBytes);
-  platform::FileOpen(kSortChannel, LogFileName(".IDX"), platform::FileMode::Random,
-                     kSortIndexRecordLength);
-
-  log.sortIndex.assign(numbers.begin() + 1, numbers.end());
   log.sortFieldName = name;
   log.sorted = true;
 }
@@ -131,7 +147,10 @@ void Sort(int kind, const std::string& name) {
 
   AskYesNo(" Do you want to permanently SAVE this sorted log", 9, 12, yes);
   if (!yes) return;
-  const std::string message = SaveSortedLog(progress) ? "Sort finished..." : "Could NOT Save File!";
+  // A logbook that may only be read keeps its file and the sorted view.
+  const std::string message = LogIsReadOnly()           ? kReadOnlyMessage
+                              : SaveSortedLog(progress) ? "Sort finished..."
+                                                        : "Could NOT Save File!";
   platform::Tone(1000, 1);
   PrintAt(message, 11, 33, Attrs().normal);
   HitAnyKey(21, 36);

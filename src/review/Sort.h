@@ -47,7 +47,8 @@ void CheckSortMemory();
 void SortEntries(int kind, const std::string& name, SortProgress& progress);
 
 // Rewrites the logbook file in sorted order from its .BAK copy; the sorted view ends. False
-// (and the logbook file untouched) when the copy or the rewrite failed.
+// (and the logbook file untouched) when the logbook is read-only or the copy or the rewrite
+// failed.
 bool SaveSortedLog(SortProgress& progress);
 
 // The sort screen for a field chosen on the field menu; nothing happens below 2 entries.

@@ -15,6 +15,8 @@ constexpr int kBackupCol = 35;
 }  // namespace
 
 bool SaveSortedLog(SortProgress& progress) {
+  // The file is replaced through a new one, which a read-only file does not stop.
+  if (LogIsReadOnly()) return false;
   if (BackupLog(kBackupRow, kBackupCol)) return false;
   std::string backup;
   if (!platform::ReadWholeFile(LogFileName(".BAK"), backup)) return false;

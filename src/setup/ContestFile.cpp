@@ -13,12 +13,6 @@ constexpr int kValueCount = 10;
 
 std::string IntegerText(int n) { return (n < 0 ? "" : " ") + std::to_string(n) + " "; }
 
-std::string TextValue(std::string text) {
-  for (char& c : text)
-    if (c == ',') c = ';';
-  return text;
-}
-
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The raw values in order, each without its leading blanks. A comma before a line end (or the
@@ -59,12 +53,18 @@ int NumberValue(const std::string& value) {
 
 }  // namespace
 
+std::string ContestFileText(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = ';';
+  return text;
+}
+
 std::string FormatContestLine(const ContestSettings& c) {
-  return TextValue(c.name) + "," + TextValue(c.logbookName) + "," + IntegerText(c.qsosPerPage) +
-         "," + IntegerText(c.cwPoints) + "," + IntegerText(c.phonePoints) + "," +
-         IntegerText(c.separateDupeSheets ? -1 : 0) + "," + TextValue(c.reportSent) + "," +
-         TextValue(c.reportRcvd) + "," + IntegerText(c.serialNumber) + "," +
-         TextValue(c.multiplierTitle) + "\r\n";
+  return ContestFileText(c.name) + "," + ContestFileText(c.logbookName) + "," +
+         IntegerText(c.qsosPerPage) + "," + IntegerText(c.cwPoints) + "," +
+         IntegerText(c.phonePoints) + "," + IntegerText(c.separateDupeSheets ? -1 : 0) + "," +
+         ContestFileText(c.reportSent) + "," + ContestFileText(c.reportRcvd) + "," +
+         IntegerText(c.serialNumber) + "," + ContestFileText(c.multiplierTitle) + "\r\n";
 }
 
 int ParseContestText(const std::string& text, ContestSettings& c) {

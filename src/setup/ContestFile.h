@@ -6,6 +6,9 @@
 
 inline const std::string kContestFileName = "CONTEST.ID";
 
+// A text value as the file can hold it: a comma, which would end the value, becomes ";".
+std::string ContestFileText(std::string text);
+
 // The file's line, CR LF included: texts as they are (a comma in a text becomes ";", since the
 // file has no escape for it), integers with a leading blank or minus and a trailing blank.
 std::string FormatContestLine(const ContestSettings& contest);

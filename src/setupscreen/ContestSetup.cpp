@@ -72,8 +72,11 @@ int RoundedValue(const std::string& text) {
   return static_cast<int>(std::lround(value));
 }
 
-void StoreField(int field, const std::string& text) {
+// Texts are kept as the file will hold them, so the settings in use are the same before and
+// after the next start.
+void StoreField(int field, const std::string& typed) {
   ContestSettings& c = Contest();
+  const std::string text = ContestFileText(typed);
   const bool yes = text != "N";
   switch (field) {
     case 1: c.name = text; break;
@@ -114,7 +117,10 @@ void EditContestField(int field) {
   Editor().upperCase = f.kind == Kind::Upper || f.kind == Kind::YesNo;
   EditField(f.titleRow, col, text);
   StoreField(field, text);
-  if (f.kind == Kind::YesNo) {
+  if (text.find(',') != std::string::npos && (f.kind == Kind::Text || f.kind == Kind::Upper)) {
+    int showCol = f.col;
+    PrintAt(ShownValue(field), f.titleRow, showCol, 0);   // each comma became ";"
+  } else if (f.kind == Kind::YesNo) {
     // Whatever was typed, the field now shows the answer it stands for.
     int showCol = f.col;
     PrintAt(ShownValue(field) + std::string(text.size() > 1 ? text.size() - 1 : 0, ' '),

@@ -6,6 +6,7 @@
 #include "PrintTestSupport.h"
 #include "platform/Errors.h"
 #include "print/LogbookPrint.h"
+#include "review/SortedLogSupport.h"
 
 namespace {
 
@@ -154,6 +155,21 @@ TEST_F(LogbookPrintTest, NumberRangeRules) {
     }
     TearDown();
   }
+}
+
+TEST_F(LogbookPrintTest, NumberRangeAfterASortPrintsTheEntriesShown) {
+  WriteSortedSevenQsos();
+  ASSERT_TRUE(Log().sorted);
+  SlowEnter();   // by number
+  SlowText("2");
+  platform::headless::PushEnter();
+  platform::headless::PushText("4 ");
+  platform::headless::PushEnter();
+  SlowText("x");
+  platform::headless::PushWaitMs(300);
+  platform::headless::PushEnter();
+  PrintOrLabels(OutputKind::Printer);
+  EXPECT_EQ(PrintedCalls(Printed()), (std::vector<std::string>{"Q1ABC", "Q9ABC", "Q9ZZ"}));
 }
 
 TEST_F(LogbookPrintTest, DateRangeTakesWholeDays) {

@@ -4,6 +4,7 @@
 #include "PrintTestSupport.h"
 #include "print/LogbookPrint.h"
 #include "print/QslLabels.h"
+#include "review/SortedLogSupport.h"
 
 namespace {
 
@@ -93,6 +94,31 @@ TEST_F(QslLabelsTest, LabelRunOverARangeUpdatesThePrintedQsos) {
   EXPECT_EQ(Occurrences(Printed(), "\r\n"), 9u);   // three lines per label, no bottom line
   EXPECT_EQ(Printing().labelType, 5);
   EXPECT_EQ(Printed().substr(0, 52), "\r\nK1AB        20   12  92  14:01  14.0 599  CW  \r\n\r\n");
+}
+
+TEST_F(QslLabelsTest, LabelRunAfterASortUpdatesAndMarksTheEntriesShown) {
+  WriteSortedSevenQsos();
+  ASSERT_TRUE(Log().sorted);
+  SlowEnter();                                  // by number: entries 3 and 4, Q9ABC and Q9ZZ
+  SlowText("3");
+  platform::headless::PushEnter();
+  platform::headless::PushText("4 ");
+  platform::headless::PushEnter();
+  Slow(platform::kScanUp);                      // type 1
+  SlowEnter();
+  SlowText("Y");                                // update the QSL status
+  SlowEnter();                                  // keep the bottom line
+  PrintOrLabels(OutputKind::QslLabel);
+  EXPECT_EQ(PrintedCalls(Printed()), (std::vector<std::string>{"Q9ABC", "Q9ZZ"}));
+  std::vector<std::string> qsl;
+  for (const LogRecord& rec : FileRecords("TEST.LOG")) qsl.push_back(rec.qslStatus);
+  EXPECT_EQ(qsl, (std::vector<std::string>{"X", "R", "R", "R", "R", "R", "X"}));
+  EXPECT_EQ(EditMarks(), "  ++   ");
+  // The edit screen shows the label's change as every other rewrite's.
+  LaterEsc();
+  EditEntry(4);
+  EXPECT_EQ(RightTrim(platform::headless::Text(9, 17, 12)), "Q9ZZ");
+  EXPECT_EQ(platform::headless::Text(25, 67, 11), " (Changed) ");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ReviewTestSupport.h"
+#include "SortedLogSupport.h"
 #include "screen/Mouse.h"
 
 namespace {
@@ -371,6 +372,39 @@ TEST_F(EditScreenTest, EscWhileThePatternListingReadsAbortsTheEdit) {
   EditByPattern("K1");
   EXPECT_TRUE(Program().abortFlag);
   EXPECT_EQ(Row(1).find("EDIT Entry"), std::string::npos);
+}
+
+TEST_F(EditScreenTest, PatternAfterASortListsAndEditsTheEntriesShown) {
+  WriteSortedSevenQsos();
+  ASSERT_TRUE(Log().sorted);
+  LaterEsc();   // at the entry number prompt
+  EditByPattern("Q9");
+  std::vector<std::string> listed;
+  for (int row : {5, 9, 13}) listed.push_back(RightTrim(platform::headless::Text(row, 6, 12)));
+  EXPECT_EQ(listed, (std::vector<std::string>{"Q9ABC", "Q9ZZ", "QQ9X"}));
+  EXPECT_EQ(Row(25).substr(9, 37), "What is the ENTRY NUMBER to Edit [6] ");
+
+  struct Case {
+    const char* pattern;
+    const char* typed;     // at the entry number prompt; nullptr: one match, no prompt
+    const char* shown;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"Q9", "4", "EDIT Entry # 4", "Q9ZZ"},
+      {"W1", nullptr, "EDIT Entry # 7", "W1AW"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    if (c.typed) {
+      LaterText(c.typed);
+      LaterEnter();
+    }
+    LaterEsc();
+    EditByPattern(c.pattern);
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(RightTrim(platform::headless::Text(9, 17, 12)), c.call);   // the CALLSIGN field
+  }
 }
 
 }  // namespace

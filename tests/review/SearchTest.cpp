@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The search: the matching rules as a table, disk-file output with its notepad copies
 // (new, appended, overwritten, refused), all logbooks with a damaged one, screen output, and
-// labels with the QSL status update in a sorted view.
+// every output, F1 and the labels' QSL status update in a view sorted by the sort itself.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "platform/Errors.h"
 #include "print/PrintTestSupport.h"
 #include "logging/Notepad.h"
 #include "review/Search.h"
+#include "review/SortedLogSupport.h"
 #include "support/KillPoint.h"
 
 namespace {
@@ -374,6 +377,21 @@ TEST_F(SearchTest, ScreenShowsTheHeaderAndTheMatchesInDetail) {
   EXPECT_EQ(platform::headless::Text(25, 43, 37), "<F1> = Edit   ...Hit any key for menu");
 }
 
+TEST_F(SearchTest, EndOnAPageOfResultsGoesOnFromTheLastPage) {
+  WriteLog(ReviewTest::Calls(40));   // K1AB .. K40AB: every one matches "K"
+  ChooseOutput(0);
+  ChooseFields(1);
+  Pattern("K");
+  Slow(platform::kScanEnd);   // the first page holds entries 1 to 5
+  SlowText("x");
+  Search();
+  // <End>: position 40 - 2, limited to 40 - 5; the scan goes on with entry 36.
+  EXPECT_EQ(platform::headless::Text(5, 6, 12), "K36AB       ");
+  EXPECT_EQ(platform::headless::Text(7, 1, 3), "36 ");
+  EXPECT_EQ(platform::headless::Text(21, 6, 12), "K40AB       ");
+  EXPECT_EQ(platform::headless::Text(25, 2, 36), "End of search ( 10 entries matched )");
+}
+
 TEST_F(SearchTest, PrinterGetsTheHeaderLineAndThePages) {
   WriteLog(MixedLog());
   ChooseOutput(1);
@@ -392,6 +410,97 @@ TEST_F(SearchTest, PrinterGetsTheHeaderLineAndThePages) {
   EXPECT_EQ(Occurrences(Printed(), std::string(80, '\xC4')), 2u);
   EXPECT_NE(Printed().find("QQ9X"), std::string::npos);
   EXPECT_EQ(Printed().find("Q9ABC"), std::string::npos);
+}
+
+TEST_F(SearchTest, CallsignSearchAfterASortSendsTheEntriesShownToEveryOutput) {
+  const std::vector<std::string> matches = {"Q9ABC", "Q9ZZ", "QQ9X"};
+  struct Case {
+    const char* name;
+    int moves;                                 // on the output menu, from "Screen"
+    std::function<void()> keysBeforeFields;
+    std::function<void()> keysAfterPattern;
+    std::function<std::vector<std::string>()> output;
+    std::vector<std::string> qslAfter;         // QSL STATUS of records 1 to 7 afterwards
+  };
+  const std::vector<std::string> unchanged(7, "R");
+  const Case cases[] = {
+      {"disk file", -1, [] { NameFile("OUT"); }, [] {},
+       [] { return Calls(FileRecords("OUT.LOG")); }, unchanged},
+      {"printer", 1, [] {},
+       [] {
+         SlowText("ZZ");   // the page text
+         platform::headless::PushEnter();
+       },
+       [] { return PrintedCalls(Printed()); }, unchanged},
+      {"labels with the status update", 2, [] {},
+       [] {
+         Slow(kScanUp);    // label type 1
+         SlowEnter();
+         SlowText("Y");    // update the QSL status
+         SlowEnter();      // keep the bottom line
+       },
+       [] { return PrintedCalls(Printed()); },
+       {"X", "R", "R", "X", "R", "R", "X"}},
+      {"screen", 0, [] {}, [] {},
+       [] {
+         std::vector<std::string> shown;
+         for (int row : {5, 9, 13})
+           shown.push_back(RightTrim(platform::headless::Text(row, 6, 12)));
+         return shown;
+       },
+       unchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    WriteSortedSevenQsos();
+    ASSERT_TRUE(Log().sorted);
+    ChooseOutput(c.moves);
+    c.keysBeforeFields();
+    ChooseFields(1);
+    Pattern("Q9");
+    c.keysAfterPattern();
+    SlowText("x");   // the end line
+    Search();
+    EXPECT_EQ(platform::headless::Text(25, 2, 35), "End of search ( 3 entries matched )");
+    EXPECT_EQ(c.output(), matches);
+    std::vector<std::string> qsl;
+    for (const LogRecord& rec : FileRecords("TEST.LOG")) qsl.push_back(rec.qslStatus);
+    EXPECT_EQ(qsl, c.qslAfter);
+    // Only the QSOs whose status changed are marked changed, at their sorted positions.
+    EXPECT_EQ(EditMarks(), c.qslAfter == unchanged ? "       " : "  ++ + ");
+    EXPECT_TRUE(Log().sorted);
+    TearDown();
+  }
+}
+
+TEST_F(SearchTest, F1AtTheEndOfASearchAfterASortEditsTheEntryMatched) {
+  struct Case {
+    const char* pattern;
+    bool asks;            // several matches: the entry number prompt offers the last one
+    const char* title;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"Q9", true, "EDIT Entry # 6", "QQ9X"},
+      {"W1", false, "EDIT Entry # 7", "W1AW"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    SetUp();
+    WriteSortedSevenQsos();
+    ASSERT_TRUE(Log().sorted);
+    ChooseOutput(0);
+    ChooseFields(1);
+    Pattern(c.pattern);
+    Slow(kScanF1);
+    if (c.asks) SlowEnter();
+    SlowEsc();
+    Search();
+    EXPECT_EQ(RightTrim(platform::headless::Text(1, 2, 20)), c.title);
+    EXPECT_EQ(RightTrim(platform::headless::Text(9, 17, 12)), c.call);   // the CALLSIGN field
+    TearDown();
+  }
 }
 
 TEST_F(SearchTest, LabelsUpdateTheRecordsTheyWereReadFromInASortedView) {

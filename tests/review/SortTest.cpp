@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The sort: keys by field kind with the frequency and date-time texts, the heap sort, the
 // orders by callsign, frequency and date-time, the .IDX bytes, the sort screen with its
-// declined and accepted saves, a log of one entry, and the views and deletions in sorted order.
+// declined and accepted saves, a log of one entry, a sort whose .IDX cannot be written, keys
+// with code page 437 letters, and the views and deletions in sorted order.
 #include <algorithm>
 #include <filesystem>
 
 #include "ReviewTestSupport.h"
 #include "platform/Errors.h"
+#include "logstore/LogbookFrame.h"
 #include "review/Sort.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -174,6 +177,22 @@ TEST_F(SortTest, OrdersByCallsignFrequencyAndDateTime) {
     EXPECT_TRUE(platform::FileIsOpen(kSortChannel));
     TearDown();
   }
+}
+
+TEST_F(SortTest, KeysCompareAsUnsignedByteCodesSoCodePageLettersComeAfterZ) {
+  // Names in file order: Ä (0x8E), Z, ß (0xE1), A, é (0x82), Ö (0x99), a (0x61).
+  const char* const names[] = {"\x8EGER", "ZORRO",     "\xE1TRASSE", "ALPHA",
+                               "\x82" "COLE", "\x99STER", "alpha"};
+  std::vector<LogRecord> records;
+  for (const char* name : names) {
+    LogRecord rec = At("K" + std::to_string(records.size() + 1), kDay);
+    rec.name = FitField(name, 10);
+    records.push_back(rec);
+  }
+  WriteLog(records);
+  SortBy(2, "NAME");
+  // Ascending codes: A 0x41, Z 0x5A, a 0x61, é 0x82, Ä 0x8E, Ö 0x99, ß 0xE1.
+  EXPECT_EQ(Log().sortIndex, (std::vector<int16_t>{4, 2, 7, 5, 1, 6, 3}));
 }
 
 TEST_F(SortTest, IndexFileHoldsLittleEndianNumbersOneEntryPerQso) {
@@ -344,6 +363,44 @@ TEST_F(SortTest, DeletingInTheSortedViewDropsTheRecordShown) {
   EXPECT_EQ(FileCalls(), (std::vector<std::string>{"K1AA", "N5MM", "AA1B", ""}));
   EXPECT_FALSE(Log().sorted);
   EXPECT_EQ(Log().count, 3);
+}
+
+TEST_F(SortTest, SortWhoseIndexFileCannotBeWrittenLeavesTheLogInFileOrder) {
+  const std::vector<std::string> fileOrder = {"W9ZZ", "K1AA", "N5MM", "AA1B"};
+  for (bool sortedBefore : {false, true}) {
+    SCOPED_TRACE(sortedBefore ? "after an earlier sort" : "from file order");
+    SetUp();
+    WriteLog({At("W9ZZ", kDay), At("K1AA", kDay + 1), At("N5MM", kDay + 2), At("AA1B", kDay + 3)});
+    if (sortedBefore) SortBy(1, "CALLSIGN");
+    const std::string before = FileBytes("TEST.LOG");
+    int error = 0;
+    {
+      FileSizeLimit full(4);   // the 8-byte .IDX does not fit, as on a full disk
+      Answer("Y");
+      try {
+        Sort(1, "CALLSIGN");
+      } catch (const platform::ProgramError& e) {
+        error = e.number;
+      }
+    }
+    EXPECT_EQ(error, platform::kErrDiskFull);
+    EXPECT_FALSE(Log().sorted);
+    EXPECT_EQ(IndexCalls(), fileOrder);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(RecordNumberFor(n), n);
+    EXPECT_EQ(FileBytes("TEST.LOG"), before);
+    LogbookFrame(true);
+    EXPECT_EQ(Text(2, 62, 17), "Last Entry = AA1B");
+
+    // The edit of a callsign opens its QSO, and the deletion removes that one.
+    Later(platform::kScanF1 + 1);   // F2
+    LaterText("Y");
+    platform::headless::PushWaitMs(400);
+    LaterEsc();
+    EditByPattern("AA1B");
+    EXPECT_EQ(RightTrim(Text(9, 17, 12)), "AA1B");
+    EXPECT_EQ(FileCalls(), (std::vector<std::string>{"W9ZZ", "K1AA", "N5MM", ""}));
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screen/ScreenParams.h"
 #include "screen/Video.h"
 #include "setup/Config.h"
+#include "setup/ContestFile.h"
 #include "setup/ContestSettings.h"
 #include "setupscreen/ContestSetup.h"
 #include "setupscreen/LoadConfig.h"
@@ -117,6 +118,29 @@ TEST_F(ContestSetupTest, NextSerialNumberIsKeptWhenTheAnswerStaysYes) {
   hl::PushEsc();
   ASSERT_TRUE(RunScreen());
   EXPECT_EQ(Contest().serialNumber, -1);
+}
+
+TEST_F(ContestSetupTest, TextsWithACommaAreTheSameInUseAndInTheFile) {
+  TempDir::Write("CONTEST.ID", "X,LOG, 50 , 2 , 0 ,-1 ,599,599, 0 ,SECTION\r\n");
+  hl::PushText("A,B");        // contest name over "X"
+  Enters(6);                  // to field 7
+  hl::PushText("5,9");        // report sent over "599"
+  Enters(3);                  // to field 10
+  hl::PushText("S,T");        // multiplier title over "SECTION"
+  for (int i = 0; i < 4; ++i) hl::PushExtended(platform::kScanDel);
+  hl::PushEsc();
+  ASSERT_TRUE(RunScreen());
+  EXPECT_EQ(TempDir::Read("CONTEST.ID"), "A;B,LOG, 50 , 2 , 0 ,-1 ,5;9,599, 0 ,S;T\r\n");
+  const ContestSettings inUse = Contest();
+  EXPECT_EQ(inUse.name, "A;B");
+  EXPECT_EQ(inUse.reportSent, "5;9");
+  EXPECT_EQ(inUse.multiplierTitle, "S;T");
+  EXPECT_EQ(hl::Text(6, 19, 3), "A;B") << "the screen shows the text kept";
+  ContestSettings read;
+  ASSERT_TRUE(ReadContestFile(read));
+  EXPECT_EQ(read.name, inUse.name);
+  EXPECT_EQ(read.reportSent, inUse.reportSent);
+  EXPECT_EQ(read.multiplierTitle, inUse.multiplierTitle);
 }
 
 }  // namespace
