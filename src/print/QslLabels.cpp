@@ -9,7 +9,7 @@
 #include "print/PrintChannel.h"
 #include "print/PrintState.h"
 #include "print/PrinterDevice.h"
-#include "review/Views.h"
+#include "print/Paging.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Choosers.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "logstore/OpenLogbook.h"
+#include "openlogbook/OpenLogbook.h"
 #include "print/LogbookPrint.h"
 #include "print/PrintTestSupport.h"
 #include "review/Search.h"

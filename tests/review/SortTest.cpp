@@ -8,7 +8,7 @@
 
 #include "ReviewTestSupport.h"
 #include "platform/Errors.h"
-#include "logstore/LogbookFrame.h"
+#include "openlogbook/LogbookFrame.h"
 #include "review/Sort.h"
 #include "support/FileSizeLimit.h"
 
