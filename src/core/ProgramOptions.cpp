@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // --help, --version, --export-adif and --import-adif: each runs without a terminal and ends.
 #include "core/ProgramOptions.h"
+#include <fstream>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include "adif/AdifFields.h"
 #include "adif/ExportAdif.h"
@@ -106,15 +106,17 @@ int Import(const Options& options, std::istream& in, std::ostream& out, std::ost
     return kBadUsage;
   }
   const std::string& source = options.words[0];
-  std::string text;
-  if (source == "-") {
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  } else if (platform::PathKindOf(source) != platform::PathKind::File ||
-             !platform::ReadWholeFile(source, text)) {
-    err << "log-wbl: cannot read " << source << "\n";
-    return kFailed;
+  // The ADIF text is read as it comes: no input has to fit in memory whole.
+  std::ifstream file;
+  if (source != "-") {
+    if (platform::PathKindOf(source) == platform::PathKind::File)
+      file.open(platform::ResolvePath(source), std::ios::binary);
+    if (!file.is_open()) {
+      err << "log-wbl: cannot read " << source << "\n";
+      return kFailed;
+    }
   }
-  const AdifImport result = ImportAdif(text, options.words[1], options.contest);
+  const AdifImport result = ImportAdif(source == "-" ? in : file, options.words[1], options.contest);
   if (result.refusedWhole) {
     err << "log-wbl: " << source << ": " << result.error << "; nothing imported\n";
     return kFailed;

@@ -94,6 +94,17 @@ void UnlockWriting();
 // missing), otherwise that process id (-1 when it cannot be told).
 int WriterLockHolder(const std::string& dosName);
 
+// As LockForWriting, for a file that may not exist yet: a missing one is created already
+// locked (`created` true), so two programs making it at once never both write it.
+int CreateOrLockForWriting(const std::string& dosName, bool& created);
+// A second writer lock, held beside the first, for a file written next to the loaded
+// logbook (a search's disk file): same answers as CreateOrLockForWriting.
+int CreateOrLockOutput(const std::string& dosName, bool& created);
+void UnlockOutput();
+
+// True when both names come to one file (a symbolic or hard link included).
+bool SameFile(const std::string& one, const std::string& other);
+
 // Forces what was written on the channel to the disk (fdatasync).
 void FileSync(int channel);
 
