@@ -41,6 +41,9 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
 // or digits. Call it only while no other program can be rewriting the file.
 void RemoveRewriteTemporaries(const std::string& dosName);
 
+// Cuts a file to its first `length` bytes and syncs it. Throws ProgramError.
+void TruncateFile(const std::string& dosName, int64_t length);
+
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& dosName, std::string& bytes);
 

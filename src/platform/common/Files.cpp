@@ -332,6 +332,16 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
   }
 }
 
+void TruncateFile(const std::string& dosName, int64_t length) {
+  std::string path = ResolvePath(dosName);
+  int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) ThrowErrno(errno, path);
+  bool ok = ftruncate(fd, static_cast<off_t>(length)) == 0 && fsync(fd) == 0;
+  int err = errno;
+  close(fd);
+  if (!ok) ThrowErrno(err, path);
+}
+
 bool ReadWholeFile(const std::string& dosName, std::string& bytes) {
   bytes.clear();
   std::string path = ResolvePath(dosName);
