@@ -41,6 +41,14 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
 // or digits. Call it only while no other program can be rewriting the file.
 void RemoveRewriteTemporaries(const std::string& dosName);
 
+// A file written on a channel and put in place whole: MakeTemporaryFor makes the temporary
+// beside the file (the name RemoveRewriteTemporaries knows), holding a copy of the file
+// when `copy` is true and it exists, and returns its path; CommitTemporary syncs it and
+// renames it over the file; DropTemporary removes it. Both first throw ProgramError.
+std::string MakeTemporaryFor(const std::string& dosName, bool copy);
+void CommitTemporary(const std::string& tempPath, const std::string& dosName);
+void DropTemporary(const std::string& tempPath);
+
 // Cuts a file to its first `length` bytes and syncs it. Throws ProgramError.
 void TruncateFile(const std::string& dosName, int64_t length);
 
