@@ -52,6 +52,9 @@ void DropTemporary(const std::string& tempPath);
 // Cuts a file to its first `length` bytes and syncs it. Throws ProgramError.
 void TruncateFile(const std::string& dosName, int64_t length);
 
+// The size of a file in bytes; 0 when it does not exist or cannot be told.
+int64_t FileSizeOf(const std::string& dosName);
+
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& dosName, std::string& bytes);
 

@@ -404,6 +404,12 @@ void DropTemporary(const std::string& tempPath) {
   if (!tempPath.empty()) unlink(tempPath.c_str());
 }
 
+int64_t FileSizeOf(const std::string& dosName) {
+  struct stat st;
+  if (stat(ResolvePath(dosName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<int64_t>(st.st_size);
+}
+
 void TruncateFile(const std::string& dosName, int64_t length) {
   std::string path = ResolvePath(dosName);
   int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
