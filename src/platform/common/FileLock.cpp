@@ -55,8 +55,12 @@ void Release(WriterLock& lock) {
   lock = WriterLock{};
 }
 
-// Locks the existing file into `slot` (0), or names the process that holds it.
-int LockInto(WriterLock& slot, const std::string& path) {
+// Tries to lock the file at `path` into `slot` once: 0 locked, the holder's process id, -1
+// when it cannot be told, or kGone when the holder let go of it before it could be named
+// (it ended, or moved its lock to a file that replaced this one).
+constexpr int kGone = -2;
+
+int TryLockInto(WriterLock& slot, const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st;
@@ -69,13 +73,25 @@ int LockInto(WriterLock& slot, const std::string& path) {
     return 0;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int holder = errno == EWOULDBLOCK ? LockHolder(st.st_dev, st.st_ino) : -1;
+    const bool held = errno == EWOULDBLOCK;
+    int holder = held ? LockHolder(st.st_dev, st.st_ino) : -1;
+    if (holder == -1 && held) holder = kGone;
     close(fd);
     return holder == 0 ? -1 : holder;
   }
   Release(slot);
   slot = WriterLock{fd, st.st_dev, st.st_ino};
   return 0;
+}
+
+// Locks the existing file into `slot` (0), or names the process that holds it. A holder
+// that let go meanwhile is asked about again, a few times, so the answer names who holds
+// the file now.
+int LockInto(WriterLock& slot, const std::string& path) {
+  constexpr int kTries = 4;
+  int result = kGone;
+  for (int i = 0; i < kTries && result == kGone; ++i) result = TryLockInto(slot, path);
+  return result == kGone ? -1 : result;
 }
 
 // A missing file is made under a temporary name, locked, and only then linked to its
@@ -98,11 +114,12 @@ int CreateOrLockInto(WriterLock& slot, const std::string& dosName, bool& created
   const bool ready = fchmod(fd, 0666 & ~mask) == 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
                      fstat(fd, &st) == 0;
   const bool linked = ready && link(temp.c_str(), path.c_str()) == 0;
-  const int linkError = errno;
   unlink(temp.c_str());
   if (!linked) {
+    // Another program made the file first (and may have cleared this temporary away as a
+    // leftover): its lock decides.
     close(fd);
-    return ready && linkError == EEXIST ? LockInto(slot, path) : -1;
+    return ready && stat(path.c_str(), &st) == 0 ? LockInto(slot, path) : -1;
   }
   Release(slot);
   slot = WriterLock{fd, st.st_dev, st.st_ino};
