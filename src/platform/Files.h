@@ -121,5 +121,7 @@ bool SameFile(const std::string& one, const std::string& other);
 
 // Forces what was written on the channel to the disk (fdatasync).
 void FileSync(int channel);
+// How many syncs have been done on the channel number since the program started.
+int64_t FileSyncCount(int channel);
 
 }  // namespace platform

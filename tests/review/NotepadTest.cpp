@@ -106,6 +106,16 @@ TEST_F(NotepadTest, ANumberFarPastTheFileIsNoNoteAndNewNotesFollowTheFile) {
   EXPECT_EQ(std::filesystem::file_size("TEST.NOT"), 4u * kNoteLength);
 }
 
+// A note kept with F1 is on the disk before the window returns to the save that shows it.
+TEST_F(NotepadTest, AKeptNoteIsSyncedBeforeTheWindowReturns) {
+  WriteLog(Calls(1));
+  const int64_t syncs = platform::FileSyncCount(kNotepadChannel);
+  int32_t number = 0;
+  SaveNote("SYNCED", number);
+  EXPECT_EQ(platform::FileSyncCount(kNotepadChannel), syncs + 1);
+  EXPECT_EQ(NoteRecord(number), Note("SYNCED"));
+}
+
 TEST_F(NotepadTest, EscAndBlankSavesWriteNothing) {
   WriteNotes(std::string(kNoteLength, ' ') + Note("OLD"));
   WriteLog(Calls(1));
