@@ -61,7 +61,8 @@ void Release(WriterLock& lock) {
 constexpr int kGone = -2;
 
 int TryLockInto(WriterLock& slot, const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a named pipe of that name must not hold the program up.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st;
   if (fstat(fd, &st) != 0) {
@@ -152,7 +153,7 @@ bool SameFile(const std::string& one, const std::string& other) {
 
 int WriterLockHolder(const std::string& dosName) {
   std::string path = ResolvePath(dosName);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return 0;
   struct stat st;
   int holder = 0;
