@@ -1,146 +1,171 @@
 // SPDX-License-Identifier: MIT
-// The ADI reader: data specifiers "<NAME:LENGTH[:TYPE]>data", <EOH> and <EOR>.
+// The ADI reader: data specifiers "<NAME:LENGTH[:TYPE]>data", <EOH> and <EOR>, read as a
+// stream with the line and byte of each place counted on the way.
 #include "adif/AdifReader.h"
+#include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace {
 
-struct Tag {
-  std::string name;    // upper case
-  bool hasLength = false;
-  size_t length = 0;
-  size_t end = 0;      // the offset after ">"
-};
+constexpr int kEnd = std::char_traits<char>::eof();
+// Field names are short; a longer run of name characters is no tag.
+constexpr size_t kMostNameLength = 64;
+// Lengths of more than 9 digits are no honest lengths; they end up past the file's end.
+constexpr size_t kMostLengthDigits = 9;
+constexpr size_t kNoLength = static_cast<size_t>(-1);
 
-bool IsNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+bool IsNameChar(int c) { return c != kEnd && (std::isalnum(c) || c == '_'); }
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+AdifStream::AdifStream(std::istream& in, std::vector<std::string> wanted)
+    : in_(in.rdbuf()), wanted_(std::move(wanted)) {}
+
+int AdifStream::Peek() { return in_ ? in_->sgetc() : kEnd; }
+
+int AdifStream::Take() {
+  const int c = in_ ? in_->sbumpc() : kEnd;
+  if (c == kEnd) return c;
+  ++at_;
+  if (c == '\n') ++line_;
+  return c;
 }
 
-// Reads the tag that starts with "<" at `at`; false when none is there.
-bool ReadTag(const std::string& text, size_t at, Tag& tag) {
-  size_t i = at + 1;
-  while (i < text.size() && IsNameChar(text[i])) {
-    tag.name += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-    ++i;
+// Reads the tag whose "<" was just taken; false when none is there (the byte that ends it
+// is left unread, so a "<" there starts the next try).
+bool AdifStream::ReadTag(Tag& tag) {
+  while (IsNameChar(Peek())) {
+    if (tag.name.size() == kMostNameLength) return false;
+    tag.name += static_cast<char>(std::toupper(Take()));
   }
-  if (tag.name.empty() || i >= text.size()) return false;
-  if (text[i] == ':') {
-    const size_t digits = ++i;
-    // Lengths of more than 9 digits are no honest lengths; they end up past the file's end.
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      if (i - digits < 10) tag.length = tag.length * 10 + static_cast<size_t>(text[i] - '0');
-      ++i;
+  if (tag.name.empty() || Peek() == kEnd) return false;
+  if (Peek() == ':') {
+    Take();
+    size_t digits = 0;
+    while (Peek() != kEnd && std::isdigit(Peek())) {
+      const int d = Take() - '0';
+      if (digits++ < kMostLengthDigits) tag.length = tag.length * 10 + static_cast<size_t>(d);
     }
-    if (i == digits) return false;
-    if (i - digits >= 10) tag.length = text.size() + 1;
+    if (digits == 0) return false;
+    if (digits > kMostLengthDigits) tag.length = kNoLength;
     tag.hasLength = true;
-    if (i < text.size() && text[i] == ':') {
-      ++i;
-      while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
+    if (Peek() == ':') {
+      Take();
+      while (Peek() != kEnd && std::isalpha(Peek())) Take();
     }
   }
-  if (i >= text.size() || text[i] != '>') return false;
-  tag.end = i + 1;
+  if (Peek() != '>') return false;
+  Take();
   return true;
 }
 
-class Reader {
- public:
-  explicit Reader(const std::string& text) : text_(text) {}
-
-  AdifFile Read() {
-    AdifFile file;
-    if (text_.find_first_not_of(" \t\r\n") == std::string::npos) {
-      file.error = "the file is empty";
-      return file;
-    }
-    size_t at = 0;
-    const bool header = text_[0] != '<';
-    if (header && !SkipHeader(at, file)) return file;
-    AdifRecord record;
-    bool inRecord = false;
-    bool sawTag = header;
-    while ((at = text_.find('<', at)) != std::string::npos) {
-      Tag tag;
-      if (!ReadTag(text_, at, tag)) return Fail(file, at, "a damaged field tag");
-      sawTag = true;
-      if (!inRecord) {
-        record = AdifRecord();
-        record.line = LineOf(at);
-        record.byte = static_cast<long>(at);
-        inRecord = true;
-      }
-      if (!tag.hasLength) {
-        if (tag.name == "EOR") {
-          file.records.push_back(std::move(record));
-          inRecord = false;
-        } else if (tag.name == "EOH" && file.records.empty()) {
-          inRecord = false;     // what came before was the header
-        } else {
-          return Fail(file, at, "the tag <" + tag.name + "> has no length");
-        }
-        at = tag.end;
-        continue;
-      }
-      if (tag.length > text_.size() - tag.end)
-        return Fail(file, at, "the length of " + tag.name + " runs past the end of the file");
-      record.fields.emplace_back(tag.name, text_.substr(tag.end, tag.length));
-      at = tag.end + tag.length;
-    }
-    if (!sawTag) return Fail(file, 0, "no ADIF fields found");
-    if (inRecord) return Fail(file, static_cast<size_t>(record.byte), "the record has no <EOR> (the file is cut short)");
-    file.ok = true;
-    return file;
+// Skips to the next "<" and takes it; false at the end of the text.
+bool AdifStream::FindTag() {
+  for (int c = Peek(); c != kEnd; c = Peek()) {
+    Take();
+    if (c == '<') return true;
   }
+  return false;
+}
 
- private:
-  // Free text and header fields up to <EOH>. A "<" that starts no tag is free text.
-  bool SkipHeader(size_t& at, AdifFile& file) {
-    while ((at = text_.find('<', at)) != std::string::npos) {
-      Tag tag;
-      if (!ReadTag(text_, at, tag)) {
-        ++at;
-        continue;
-      }
-      if (tag.hasLength) {
-        if (tag.length > text_.size() - tag.end) {
-          Fail(file, at, "the length of " + tag.name + " runs past the end of the file");
-          return false;
-        }
-        at = tag.end + tag.length;
-      } else {
-        at = tag.end;
-        if (tag.name == "EOH") return true;
-      }
+// Free text and header fields up to <EOH>. A "<" that starts no tag is free text.
+bool AdifStream::SkipHeader() {
+  bool onlyBlanks = true;
+  for (int c = Peek(); c != kEnd; c = Peek()) {
+    Take();
+    if (c != '<') {
+      onlyBlanks = onlyBlanks && IsBlank(c);
+      continue;
     }
-    Fail(file, 0, "no <EOH> after the header: this is no ADIF file");
+    onlyBlanks = false;
+    const size_t tagAt = at_ - 1;
+    const long tagLine = line_;
+    Tag tag;
+    if (!ReadTag(tag)) continue;
+    if (!tag.hasLength) {
+      if (tag.name == "EOH") return true;
+      continue;
+    }
+    for (size_t n = 0; n < tag.length; ++n)
+      if (Take() == kEnd) return Fail(tagLine, tagAt, "the length of " + tag.name + " runs past the end of the file");
+  }
+  if (onlyBlanks) {
+    error_ = "the file is empty";
     return false;
   }
+  return Fail(1, 0, "no <EOH> after the header: this is no ADIF file");
+}
 
-  long LineOf(size_t at) {
-    // Lines are counted forward from the last place asked for, so reading stays linear.
-    for (; lineAt_ < at && lineAt_ < text_.size(); ++lineAt_)
-      if (text_[lineAt_] == '\n') ++line_;
-    return line_;
+bool AdifStream::Wanted(const std::string& name, const AdifRecord& record) const {
+  if (wanted_.empty()) return true;
+  return std::find(wanted_.begin(), wanted_.end(), name) != wanted_.end() && !record.Has(name);
+}
+
+// The data of a field: kept up to kKeptFieldBytes when wanted, the rest read past.
+bool AdifStream::ReadData(const Tag& tag, AdifRecord& record) {
+  const bool keep = tag.length <= kMostFieldBytes && Wanted(tag.name, record);
+  std::string data;
+  if (keep) data.reserve(std::min(tag.length, kKeptFieldBytes));
+  for (size_t n = 0; n < tag.length; ++n) {
+    const int c = Take();
+    if (c == kEnd) return false;
+    if (keep && data.size() < kKeptFieldBytes) data += static_cast<char>(c);
   }
+  if (tag.length > kMostFieldBytes && record.fault.empty())
+    record.fault = tag.name + " is longer than " + std::to_string(kMostFieldBytes) + " bytes";
+  if (keep) record.fields.emplace_back(tag.name, std::move(data));
+  return true;
+}
 
-  AdifFile& Fail(AdifFile& file, size_t at, const std::string& why) {
-    if (at < lineAt_) {
-      lineAt_ = 0;
-      line_ = 1;
+bool AdifStream::Next(AdifRecord& record) {
+  record = AdifRecord();
+  if (ended_ || !error_.empty()) return false;
+  if (!started_) {
+    started_ = true;
+    const int first = Peek();
+    if (first == kEnd) {
+      error_ = "the file is empty";
+      return false;
     }
-    file.ok = false;
-    file.records.clear();
-    file.error = "line " + std::to_string(LineOf(at)) + " (byte " + std::to_string(at + 1) + "): " + why;
-    return file;
+    if (first != '<' && !SkipHeader()) return false;
   }
+  bool inRecord = false;
+  while (FindTag()) {
+    const size_t tagAt = at_ - 1;
+    const long tagLine = line_;
+    Tag tag;
+    if (!ReadTag(tag)) return Fail(tagLine, tagAt, "a damaged field tag");
+    if (!inRecord) {
+      record = AdifRecord();
+      record.line = tagLine;
+      record.byte = static_cast<long>(tagAt);
+      inRecord = true;
+    }
+    if (!tag.hasLength) {
+      if (tag.name == "EOR") {
+        sawRecord_ = true;
+        return true;
+      }
+      if (tag.name == "EOH" && !sawRecord_) {
+        inRecord = false;     // what came before was the header
+        continue;
+      }
+      return Fail(tagLine, tagAt, "the tag <" + tag.name + "> has no length");
+    }
+    if (!ReadData(tag, record))
+      return Fail(tagLine, tagAt, "the length of " + tag.name + " runs past the end of the file");
+  }
+  ended_ = true;
+  if (inRecord) return Fail(record.line, static_cast<size_t>(record.byte), "the record has no <EOR> (the file is cut short)");
+  return false;
+}
 
-  const std::string& text_;
-  size_t lineAt_ = 0;
-  long line_ = 1;
-};
-
-}  // namespace
+bool AdifStream::Fail(long line, size_t at, const std::string& why) {
+  error_ = "line " + std::to_string(line) + " (byte " + std::to_string(at + 1) + "): " + why;
+  return false;
+}
 
 const std::string& AdifRecord::Get(const std::string& name) const {
   static const std::string kNone;
@@ -155,4 +180,14 @@ bool AdifRecord::Has(const std::string& name) const {
   return false;
 }
 
-AdifFile ReadAdif(const std::string& bytes) { return Reader(bytes).Read(); }
+AdifFile ReadAdif(const std::string& bytes) {
+  std::istringstream in(bytes);
+  AdifStream stream(in);
+  AdifFile file;
+  AdifRecord record;
+  while (stream.Next(record)) file.records.push_back(std::move(record));
+  file.error = stream.Error();
+  file.ok = file.error.empty();
+  if (!file.ok) file.records.clear();
+  return file;
+}

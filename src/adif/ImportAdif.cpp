@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 #include "adif/AdifFields.h"
 #include "adif/AdifReader.h"
 #include "logstore/Bands.h"
+#include "logstore/Callsign.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogbookName.h"
@@ -43,6 +45,27 @@ int64_t NoteFileLength(const std::string& noteName) {
   return length;
 }
 
+const std::string kReadOnlyMessage = "READ-ONLY: saving refused";
+
+// The fields a QSO is made of; the reader keeps no others.
+const std::vector<std::string> kQsoFields = {
+    "CALL", "QSO_DATE", "TIME_ON", "QSO_DATE_OFF", "TIME_OFF", "FREQ", "BAND", "MODE",
+    "SUBMODE", "NAME", "QTH", "STX", "STX_STRING", "SRX_STRING", "RST_SENT", "RST_RCVD",
+    "APP_LOGWBL_MULT", "STATE", "COUNTRY", "TX_PWR", "QSL_SENT", "QSL_RCVD", "COMMENT",
+    "APP_LOGWBL_CUSTOM", "NOTES"};
+
+// A file this program may read but not write.
+bool IsReadOnly(const std::string& name) {
+  try {
+    platform::FileOpen(kNoteChannel, name, platform::FileMode::Random, kRecordLength);
+  } catch (const platform::ProgramError&) {
+    return false;   // unreadable: reading it reports that
+  }
+  const bool readOnly = platform::FileIsReadOnly(kNoteChannel);
+  platform::FileClose(kNoteChannel);
+  return readOnly;
+}
+
 struct Qso {
   LogRecord rec;
   std::string note;   // 480 characters, or "" for none
@@ -58,16 +81,16 @@ void Set(LogRecord& rec, const FieldLayout& field, const std::string& value) {
 }
 
 // NOTES as a 480-character note: its lines (CR LF, LF or CR end them) broken into lines of
-// 80, the first six kept.
+// 80, the first six kept as they come; the rest is never looked at.
 std::string NoteOf(const std::string& notes) {
   std::vector<std::string> lines;
   std::string line;
-  for (size_t i = 0; i <= notes.size(); ++i) {
+  for (size_t i = 0; i <= notes.size() && lines.size() < kNoteLines; ++i) {
     const char c = i < notes.size() ? notes[i] : '\n';
     if (c == '\r' && i + 1 < notes.size() && notes[i + 1] == '\n') continue;
     if (c == '\r' || c == '\n') {
       const std::string text = FromAdifText(line);
-      for (size_t at = 0; at == 0 || at < text.size(); at += kNoteLine)
+      for (size_t at = 0; (at == 0 || at < text.size()) && lines.size() < kNoteLines; at += kNoteLine)
         lines.push_back(text.substr(at, kNoteLine));
       line.clear();
     } else {
@@ -77,7 +100,7 @@ std::string NoteOf(const std::string& notes) {
   while (!lines.empty() && RightTrim(lines.back()).empty()) lines.pop_back();
   if (lines.empty()) return "";
   std::string note;
-  for (size_t n = 0; n < lines.size() && n < kNoteLines; ++n) note += FitField(lines[n], kNoteLine);
+  for (const std::string& text : lines) note += FitField(text, kNoteLine);
   return FitField(note, kNoteLength);
 }
 
@@ -114,8 +137,13 @@ double EndOf(const AdifRecord& record, double startDay, double startFraction) {
 
 // A record as a QSO; false with the reason when it cannot be one.
 bool QsoOf(const AdifRecord& record, bool contest, Qso& qso, std::string& why) {
-  const std::string call = UpperCase(Value(record, "CALL"));
-  if (call.empty()) return why = "no CALL", false;
+  if (!record.fault.empty()) return why = record.fault, false;
+  if (Value(record, "CALL").empty()) return why = "no CALL", false;
+  std::string callWhy;
+  // Checked on its own bytes: a callsign is plain ASCII, and no byte of it is changed
+  // into another before it is judged.
+  const std::string call = NormaliseCallsign(Trim(record.Get("CALL")), callWhy);
+  if (call.empty()) return why = "CALL " + callWhy, false;
   if (!record.Has("QSO_DATE")) return why = "no QSO_DATE", false;
   if (!record.Has("TIME_ON")) return why = "no TIME_ON", false;
   double day = 0;
@@ -194,38 +222,42 @@ void PutBack(const std::string& name, bool existed, const std::string& bytes) {
 
 }  // namespace
 
-AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName, bool contest) {
+AdifImport ImportAdif(std::istream& adi, const std::string& logbookName, bool contest) {
   AdifImport result;
+  const std::string base = DropExtension(logbookName);
+  const std::string logName = base + ".LOG";
+  const std::string noteName = base + ".NOT";
+  bool created = false;
   const auto refuse = [&](const std::string& why) {
+    // A logbook made for this import goes again: a refused import leaves no empty file.
+    if (created) std::remove(platform::ResolvePath(logName).c_str());
     result.refusedWhole = true;
     result.error = why;
     result.imported = result.duplicates = result.refused = 0;
     result.messages.clear();
     return result;
   };
-  const AdifFile file = ReadAdif(adiText);
-  if (!file.ok) return refuse(file.error);
-
-  const std::string base = DropExtension(logbookName);
-  const std::string logName = base + ".LOG";
-  const std::string noteName = base + ".NOT";
   const platform::PathKind logKind = platform::PathKindOf(logName);
-  std::string logBytes;
-  if (logKind == platform::PathKind::File) {
-    // A logbook that a running program has loaded is left alone: that program keeps its own
-    // count and would write its next QSO over an imported one. The lock, once taken, keeps
-    // the program from loading it until the import has ended.
-    const int holder = platform::LockForWriting(logName);
-    if (holder > 0)
-      return refuse(logName + " is in use by process " + std::to_string(holder) + ": end that program first");
-    if (!platform::ReadWholeFile(logName, logBytes)) return refuse("cannot read " + logName);
-    if (holder != 0) return refuse(logName + " is in use by another program: end it first");
-    if (logBytes.size() % kRecordLength != 0)
-      return refuse(logName + " is damaged: its length is no multiple of 166 bytes");
-  } else if (logKind != platform::PathKind::Missing) {
+  if (logKind != platform::PathKind::File && logKind != platform::PathKind::Missing)
     return refuse(logName + " is no logbook file");
-  }
+  // A logbook that a running program has loaded is left alone: that program keeps its own
+  // count and would write its next QSO over an imported one. The lock, taken before the
+  // logbook is read (a missing one is made already locked), keeps every other program out
+  // until the import has ended.
+  const int holder = platform::CreateOrLockForWriting(logName, created);
+  if (holder > 0)
+    return refuse(logName + " is in use by process " + std::to_string(holder) + ": end that program first");
+  std::string logBytes;
+  if (!platform::ReadWholeFile(logName, logBytes)) return refuse("cannot read " + logName);
+  if (holder != 0) return refuse(logName + " is in use by another program: end it first");
+  if (logBytes.size() % kRecordLength != 0)
+    return refuse(logName + " is damaged: its length is no multiple of 166 bytes");
   const bool notesExisted = platform::PathKindOf(noteName) == platform::PathKind::File;
+  if (IsReadOnly(logName) || (notesExisted && IsReadOnly(noteName)))
+    return refuse(logName + " is " + kReadOnlyMessage);
+  // What an import killed part-way left behind; no other program writes these files now.
+  platform::RemoveRewriteTemporaries(logName);
+  platform::RemoveRewriteTemporaries(noteName);
   std::string noteBytes;
   if (notesExisted && NoteFileLength(noteName) > kMostNoteBytes)
     return refuse(noteName + " is too large to be rewritten");
@@ -254,12 +286,14 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
 
   std::string newRecords;
   std::string newNotes;
-  for (size_t i = 0; i < file.records.size(); ++i) {
+  AdifStream stream(adi, kQsoFields);
+  AdifRecord record;
+  for (size_t i = 0; stream.Next(record); ++i) {
     Qso qso;
     std::string why;
-    if (!QsoOf(file.records[i], contest, qso, why)) {
+    if (!QsoOf(record, contest, qso, why)) {
       ++result.refused;
-      result.messages.push_back(Place(file.records[i], i + 1) + ": " + why);
+      result.messages.push_back(Place(record, i + 1) + ": " + why);
       continue;
     }
     if (worked.Has(qso.rec)) {
@@ -277,6 +311,12 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
     worked.Add(qso.rec);
     newRecords += EncodeRecord(qso.rec);
     ++result.imported;
+  }
+
+  if (!stream.Error().empty()) return refuse(stream.Error());
+  if (result.imported == 0) {
+    if (created) std::remove(platform::ResolvePath(logName).c_str());
+    return result;
   }
 
   // The new QSOs take the place of the free slots; slots left over stay behind them.
@@ -305,6 +345,11 @@ AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName
     return refuse("cannot write the logbook: " + std::string(error.what()));
   }
   return result;
+}
+
+AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName, bool contest) {
+  std::istringstream in(adiText);
+  return ImportAdif(in, logbookName, contest);
 }
 
 bool AdifRecordToQso(const AdifRecord& record, bool contest, LogRecord& rec, std::string& note,

@@ -2,6 +2,7 @@
 // Import of ADI text into a logbook: new QSOs appended, duplicates skipped, the logbook and
 // its notepad written whole or not at all.
 #pragma once
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct AdifImport {
 // Appends the QSOs of the ADI text to the logbook (created when missing). A QSO already in
 // the logbook (same call, same band, start within two minutes) is a duplicate. `contest`
 // maps the exchanges and serial numbers to the fields a contest logbook keeps them in.
+// The text is read as it comes, a record at a time; a callsign that is none, or a field
+// longer than the reader's limit, refuses its record. The logbook is locked (a missing one
+// is made already locked) before it is read; one that may only be read is refused, and an
+// import that takes no QSO leaves a missing logbook missing.
+AdifImport ImportAdif(std::istream& adi, const std::string& logbookName, bool contest);
 AdifImport ImportAdif(const std::string& adiText, const std::string& logbookName, bool contest);
 
 struct AdifRecord;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // --help, --version, --export-adif and --import-adif: each runs without a terminal and ends.
 #include "core/ProgramOptions.h"
+#include <fstream>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include "adif/AdifFields.h"
 #include "adif/ExportAdif.h"
 #include "adif/ImportAdif.h"
+#include "logstore/LogRecord.h"
+#include "logstore/LogbookName.h"
 #include "state/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -28,6 +30,8 @@ const char kHelp[] =
     "                                       input) to LOGBOOK, creating it when missing\n"
     "      --contest                        with an export or import: the logbook is a contest\n"
     "                                       log (serial numbers, exchanges, multiplier)\n"
+    "      --force                          let an export replace a FILE named .LOG, .NOT, .IDX\n"
+    "                                       or .BAK (never one of a logbook in use)\n"
     "  log-wbl -h | --help                  this text\n"
     "  log-wbl -V | --version               the version\n"
     "\n"
@@ -38,6 +42,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool contest = false;
+  bool force = false;
   std::string action;               // "--export-adif", "--import-adif" or ""
   std::vector<std::string> words;   // the arguments that are no options
   std::string unknown;              // the first unknown option
@@ -52,6 +57,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.version = true;
     } else if (arg == "--contest") {
       options.contest = true;
+    } else if (arg == "--force") {
+      options.force = true;
     } else if (arg == "--export-adif" || arg == "--import-adif") {
       if (!options.action.empty() && options.unknown.empty()) options.unknown = arg;
       options.action = arg;
@@ -69,6 +76,29 @@ std::string Timestamp(double utcNow) {
   std::string time;
   if (!AdifDateTime(utcNow, date, time)) return "";
   return date + " " + time;
+}
+
+// A logbook's own files are not export targets: a running copy's loaded logbook (or its
+// notepad, index or backup) never, any other only when asked with --force.
+bool TargetMayBeReplaced(const std::string& target, bool force, std::ostream& err) {
+  const std::string base = DropExtension(target);
+  const std::string extension = UpperCase(target.substr(base.size()));
+  const bool logbookFile = extension == ".LOG" || extension == ".NOT" || extension == ".IDX" ||
+                           extension == ".BAK";
+  int holder = platform::WriterLockHolder(target);
+  if (holder == 0 && logbookFile) holder = platform::WriterLockHolder(base + ".LOG");
+  if (holder != 0) {
+    err << "log-wbl: " << target << " belongs to a logbook in use by "
+        << (holder > 0 ? "process " + std::to_string(holder) : std::string("another program"))
+        << ": nothing written\n";
+    return false;
+  }
+  if (logbookFile && !force) {
+    err << "log-wbl: " << target << " is named as a logbook file: nothing written (--force "
+        << "replaces it)\n";
+    return false;
+  }
+  return true;
 }
 
 int Export(const Options& options, std::ostream& out, std::ostream& err, double utcNow) {
@@ -90,6 +120,7 @@ int Export(const Options& options, std::ostream& out, std::ostream& err, double 
     }
     return kDone;
   }
+  if (!TargetMayBeReplaced(options.words[1], options.force, err)) return kFailed;
   try {
     platform::ReplaceFileAtomically(options.words[1], result.text);
   } catch (const platform::ProgramError& error) {
@@ -106,15 +137,17 @@ int Import(const Options& options, std::istream& in, std::ostream& out, std::ost
     return kBadUsage;
   }
   const std::string& source = options.words[0];
-  std::string text;
-  if (source == "-") {
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  } else if (platform::PathKindOf(source) != platform::PathKind::File ||
-             !platform::ReadWholeFile(source, text)) {
-    err << "log-wbl: cannot read " << source << "\n";
-    return kFailed;
+  // The ADIF text is read as it comes: no input has to fit in memory whole.
+  std::ifstream file;
+  if (source != "-") {
+    if (platform::PathKindOf(source) == platform::PathKind::File)
+      file.open(platform::ResolvePath(source), std::ios::binary);
+    if (!file.is_open()) {
+      err << "log-wbl: cannot read " << source << "\n";
+      return kFailed;
+    }
   }
-  const AdifImport result = ImportAdif(text, options.words[1], options.contest);
+  const AdifImport result = ImportAdif(source == "-" ? in : file, options.words[1], options.contest);
   if (result.refusedWhole) {
     err << "log-wbl: " << source << ": " << result.error << "; nothing imported\n";
     return kFailed;
@@ -128,7 +161,7 @@ int Import(const Options& options, std::istream& in, std::ostream& out, std::ost
 }  // namespace
 
 std::string UsageLine() {
-  return "usage: log-wbl [LOGBOOK][/M][/C] | --export-adif LOGBOOK [FILE] | "
+  return "usage: log-wbl [LOGBOOK][/M][/C] | --export-adif LOGBOOK [FILE] [--force] | "
          "--import-adif FILE LOGBOOK [--contest] | --help | --version";
 }
 

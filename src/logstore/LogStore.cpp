@@ -4,6 +4,7 @@
 #include "logstore/LogStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "state/ProgramState.h"
@@ -15,10 +16,19 @@ namespace {
 
 constexpr int kNotepadRecordLength = 480;
 constexpr int kMaxCount = 32767;     // the signed 16-bit QSO count
+// How far past the notepad file's end a record's number may lie and still be taken as in
+// use (a notepad file of 480 MiB more); farther is damage.
+constexpr int64_t kHonestNotepadGap = int64_t{1} << 20;
 const std::string kBlankCallsign(kCallsign.width, ' ');
 
 int32_t FileRecordCount() {
   return static_cast<int32_t>(platform::FileLength(kLogChannel) / kRecordLength);
+}
+
+// Set by the index pass when a record's notepad number lay past the honest limit.
+bool& DamagedNotepadSeen() {
+  static bool seen = false;
+  return seen;
 }
 
 }  // namespace
@@ -161,18 +171,33 @@ int32_t LogRecordsInFile() {
 }
 
 int32_t IndexLogBlock(int32_t first, int32_t records, bool contestClasses, std::string& block,
-                      int32_t& highestNotepad) {
+                      int32_t& highestNotepad, int32_t notepadLimit) {
   int32_t got = 0;
   try {
     got = platform::FileGetRecords(kLogChannel, first, std::min(records, kIndexBlockRecords), block);
   } catch (const platform::ProgramError&) {
     throw platform::ProgramError(platform::kErrDeviceIo);
   }
-  for (int32_t k = 0; k < got; ++k)
-    highestNotepad = std::max(highestNotepad,
-                              IndexRecordBytes(first + k, block, static_cast<size_t>(k) * kRecordLength,
-                                               contestClasses));
+  for (int32_t k = 0; k < got; ++k) {
+    const int32_t notepad =
+        IndexRecordBytes(first + k, block, static_cast<size_t>(k) * kRecordLength, contestClasses);
+    if (notepad <= notepadLimit) {
+      highestNotepad = std::max(highestNotepad, notepad);
+    } else {
+      DamagedNotepadSeen() = true;
+    }
+  }
   return got;
+}
+
+int32_t NotepadLimit(int64_t noteRecords) {
+  return static_cast<int32_t>(std::min<int64_t>(noteRecords + kHonestNotepadGap,
+                                                std::numeric_limits<int32_t>::max()));
+}
+
+int64_t NotepadRecords(const std::string& noteFile) {
+  const int64_t bytes = platform::FileSizeOf(noteFile);
+  return (bytes + kNotepadRecordLength - 1) / kNotepadRecordLength;
 }
 
 void KeepLastRecord(const std::string& block) {
@@ -186,23 +211,32 @@ void RebuildIndex(bool contestClasses) {
   log.index.assign(records + 1, IndexEntry{});
   std::string block;
   int32_t highest = 0;
+  const int64_t noteRecords = NotepadRecords(LogFileName(".NOT"));
+  const int32_t limit = NotepadLimit(noteRecords);
   int32_t n = 1;
   while (n <= records) {
-    int32_t got = IndexLogBlock(n, records - n + 1, contestClasses, block, highest);
+    int32_t got = IndexLogBlock(n, records - n + 1, contestClasses, block, highest, limit);
     if (got == 0) break;   // the file was cut short meanwhile
     KeepLastRecord(block);
     n += got;
   }
   records = n - 1;
   log.index.resize(records + 1);
-  FinishIndexPass(records, highest);
+  FinishIndexPass(records, highest, noteRecords);
 }
 
-void FinishIndexPass(int32_t records, int32_t highestNotepad) {
+void FinishIndexPass(int32_t records, int32_t highestNotepad, int64_t noteRecords) {
   LogStore& log = Log();
   // The first note of a logbook goes to record 2; the number is kept in full, so a new note
   // never lands on a record a QSO still refers to.
   log.highestNotepad = std::max(highestNotepad, int32_t{1});
+  // A damaged number was stepped over: new notes go after the notepad file's end, past any
+  // record an honest number refers to.
+  if (DamagedNotepadSeen()) {
+    const int64_t end = std::min<int64_t>(noteRecords, std::numeric_limits<int32_t>::max());
+    log.highestNotepad = std::max(log.highestNotepad, static_cast<int32_t>(end));
+  }
+  DamagedNotepadSeen() = false;
   int32_t count = records;
   while (count > 0 && log.index[count].callsign == kBlankCallsign) --count;
   log.count = static_cast<int16_t>(count);

@@ -86,11 +86,18 @@ void RebuildIndex(bool contestClasses);
 // kept: LogRecordsInFile gives the number of whole records (at most 32,767); IndexLogBlock
 // reads up to `records` records from record `first` into the block, fills their index
 // entries (callsign, and band and mode class when asked), raises the highest notepad number
-// and returns how many it read (0 at the end of the file).
+// with the numbers up to `notepadLimit` and returns how many it read (0 at the end of the
+// file).
 constexpr int32_t kIndexBlockRecords = 394;   // a 64 KiB read
 int32_t LogRecordsInFile();
 int32_t IndexLogBlock(int32_t first, int32_t records, bool contestClasses, std::string& block,
-                      int32_t& highestNotepad);
+                      int32_t& highestNotepad, int32_t notepadLimit);
+// The highest notepad number a record can honestly hold beside the logbook's notepad file
+// (`noteRecords` records): 1,048,576 past its end. A number above
+// it is damage: it stands for no note and is not taken as the highest in use.
+int32_t NotepadLimit(int64_t noteRecords);
+// Records of a notepad file (a part record counted), 0 when there is none.
+int64_t NotepadRecords(const std::string& noteFile);
 // The working record as the last record of a block read by IndexLogBlock.
 void KeepLastRecord(const std::string& block);
 // The whole file at once (the sort): its bytes and the number of whole records (at most
@@ -99,8 +106,10 @@ void KeepLastRecord(const std::string& block);
 int32_t ReadLogBytes(std::string& bytes);
 int32_t IndexRecordBytes(int entry, const std::string& bytes, size_t offset, bool contestClasses);
 // The end of the load pass over the given number of records: the highest notepad number
-// (at least 1), the count without the trailing free slots, the sorted order cleared.
-void FinishIndexPass(int32_t records, int32_t highestNotepad);
+// (at least 1, and when a damaged number was stepped over at least the notepad file's last
+// record, so a new note goes after its end), the count without the trailing free slots,
+// the sorted order cleared.
+void FinishIndexPass(int32_t records, int32_t highestNotepad, int64_t noteRecords = 0);
 
 // Copies a record's callsign into index entry n; sets an entry's band letter and mode class
 // (the first two characters of the class).

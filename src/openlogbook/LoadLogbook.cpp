@@ -51,11 +51,13 @@ void LoadLogbook(const LogbookPath& path) {
 
   std::string block;
   int32_t highest = 0;
+  const int64_t noteRecords = NotepadRecords(path.logbookName + ".NOT");
+  const int32_t limit = NotepadLimit(noteRecords);
   bool firstCall = true;
   int shownCells = -1;
   int32_t n = 1;
   while (n <= records) {
-    const int32_t got = IndexLogBlock(n, records - n + 1, contest, block, highest);
+    const int32_t got = IndexLogBlock(n, records - n + 1, contest, block, highest, limit);
     if (got == 0) break;   // the file was cut short meanwhile
     // The working record holds the last record read, as after reading each one in turn.
     KeepLastRecord(block);
@@ -71,7 +73,7 @@ void LoadLogbook(const LogbookPath& path) {
   }
   records = n - 1;
   log.index.resize(records + 1);
-  FinishIndexPass(records, highest);
+  FinishIndexPass(records, highest, noteRecords);
 
   Program().nameGiven = false;
   Program().logbookName = path.logbookName;

@@ -23,6 +23,11 @@ enum class OpenResult {
 // its own leaves it in `message`.
 OpenResult TryOpenName(std::string& message);
 
+// A logbook whose last record was cut short (a power cut during a save): asks whether to
+// cut the incomplete bytes off, keeping them at the end of NAME.CUT. Loaded: cut, go on;
+// Refused: held by another program (`message`); ReadError: declined or not cut.
+OpenResult OfferRecordCut(const LogbookPath& path, long long fileLength, std::string& message);
+
 // The prompt's line for a logbook that another program holds (its process id, or -1).
 std::string InUseMessage(const std::string& file, int holder);
 

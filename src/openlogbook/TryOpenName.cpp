@@ -42,6 +42,16 @@ OpenResult OpenAccepted(const LogbookPath& path, std::string& message) {
   try {
     // Opening creates a missing file but writes nothing, so a held file stays as it was.
     platform::FileOpen(kLogChannel, path.FullName(), platform::FileMode::Random, kRecordLength);
+    const long long length = platform::FileLength(kLogChannel);
+    if (length % kRecordLength != 0 && LogFitsInMemory(length - length % kRecordLength)) {
+      platform::FileClose(kLogChannel);
+      const OpenResult cut = OfferRecordCut(path, length, message);
+      if (cut != OpenResult::Loaded) {
+        ReopenLoadedLogbook();
+        return cut;
+      }
+      platform::FileOpen(kLogChannel, path.FullName(), platform::FileMode::Random, kRecordLength);
+    }
     if (LogFitsInMemory(platform::FileLength(kLogChannel))) {
       // The lock moves to this logbook only once it is sure to be loaded.
       const int holder = platform::LockForWriting(path.FullName());

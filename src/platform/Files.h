@@ -41,6 +41,20 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
 // or digits. Call it only while no other program can be rewriting the file.
 void RemoveRewriteTemporaries(const std::string& dosName);
 
+// A file written on a channel and put in place whole: MakeTemporaryFor makes the temporary
+// beside the file (the name RemoveRewriteTemporaries knows), holding a copy of the file
+// when `copy` is true and it exists, and returns its path; CommitTemporary syncs it and
+// renames it over the file; DropTemporary removes it. Both first throw ProgramError.
+std::string MakeTemporaryFor(const std::string& dosName, bool copy);
+void CommitTemporary(const std::string& tempPath, const std::string& dosName);
+void DropTemporary(const std::string& tempPath);
+
+// Cuts a file to its first `length` bytes and syncs it. Throws ProgramError.
+void TruncateFile(const std::string& dosName, int64_t length);
+
+// The size of a file in bytes; 0 when it does not exist or cannot be told.
+int64_t FileSizeOf(const std::string& dosName);
+
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& dosName, std::string& bytes);
 
@@ -94,7 +108,20 @@ void UnlockWriting();
 // missing), otherwise that process id (-1 when it cannot be told).
 int WriterLockHolder(const std::string& dosName);
 
+// As LockForWriting, for a file that may not exist yet: a missing one is created already
+// locked (`created` true), so two programs making it at once never both write it.
+int CreateOrLockForWriting(const std::string& dosName, bool& created);
+// A second writer lock, held beside the first, for a file written next to the loaded
+// logbook (a search's disk file): same answers as CreateOrLockForWriting.
+int CreateOrLockOutput(const std::string& dosName, bool& created);
+void UnlockOutput();
+
+// True when both names come to one file (a symbolic or hard link included).
+bool SameFile(const std::string& one, const std::string& other);
+
 // Forces what was written on the channel to the disk (fdatasync).
 void FileSync(int channel);
+// How many syncs have been done on the channel number since the program started.
+int64_t FileSyncCount(int channel);
 
 }  // namespace platform

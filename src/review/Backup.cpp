@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "screen/Attributes.h"
+#include "screen/Choosers.h"
 #include "screen/Video.h"
 
 namespace {
@@ -43,4 +44,11 @@ bool BackupLog(int row, int col) {
     PrintAt(kBackupFailed, row, col, Attrs().highlight);
   }
   return failed;
+}
+
+bool BackupLogReported(int row, int col) {
+  if (!BackupLog(row, col)) return false;
+  // The screen that follows would wipe the message at once: it stays until a key.
+  HitAnyKey(row, col + static_cast<int>(kBackupFailed.size()));
+  return true;
 }

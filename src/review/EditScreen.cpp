@@ -169,7 +169,7 @@ void ShowEntry(Visit& v) {
   ReadRecord(v.record);
   LoadTexts(v);
   if (SaveCounter() > 10) {
-    BackupLog(kBackupRow, kBackupCol);   // a failure is reported by the backup; editing goes on
+    BackupLogReported(kBackupRow, kBackupCol);   // a failure is shown until a key; editing goes on
     SaveCounter() = 1;
   }
   ClearScreen(Attrs().normal);

@@ -145,6 +145,7 @@ void Search() {
   LogbookFrame(true);
 
   SearchRun run;
+  SearchFileKept searchFile;
   if (!ChooseSearchOutput(run.output)) return;
   run.allLogbooks = SearchOpts().allLogbooks;
   if (run.output == SearchOutput::DiskFile) {

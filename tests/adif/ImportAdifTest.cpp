@@ -3,6 +3,8 @@
 // their place, a damaged file refused whole with the logbook untouched, free slots reused,
 // notes appended after every existing note, contest fields.
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "adif/AdifReader.h"
 #include "adif/ImportAdif.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
@@ -203,7 +206,7 @@ TEST_F(ImportAdifTest, ANotepadFileGrownFarOutIsRefusedNotCopied) {
 
 TEST_F(ImportAdifTest, FieldsAreMappedBackAndCutToTheirWidths) {
   const std::string adi =
-      "<EOH><CALL:13>dl1abc/p/mmxx<QSO_DATE:8>20240301<TIME_ON:6>235900<TIME_OFF:4>0004"
+      "<EOH><CALL:12>dl1abc/p/mmx<QSO_DATE:8>20240301<TIME_ON:6>235900<TIME_OFF:4>0004"
       "<BAND:3>40M<MODE:3>SSB<SUBMODE:3>LSB<NAME:20>Hans-Joachim Mueller<QTH:8>Muenchen"
       "<STATE:2>by<COUNTRY:15>Fed. Rep. of Germany<TX_PWR:5>100.0<QSL_SENT:1>Y<QSL_RCVD:1>V"
       "<COMMENT:44>a comment that is longer than the info field<APP_LOGWBL_CUSTOM:5>DOK-C"
@@ -243,6 +246,137 @@ TEST_F(ImportAdifTest, AContestLogTakesSerialExchangeAndMultiplier) {
   EXPECT_EQ(records[0].reportSent, "599-WPA   ");
   EXPECT_EQ(records[0].reportRcvd, "599       ");
   EXPECT_EQ(records[0].city, "WPA            ");
+}
+
+// Callsigns from outside are callsigns: letters, digits and "/", upper case, 12 at most.
+// Anything else refuses its record with the reason; nothing of it reaches the logbook.
+TEST_F(ImportAdifTest, ACallThatIsNoCallsignRefusesItsRecord) {
+  struct Case {
+    std::string call;
+    const char* stored;   // the callsign kept, or nullptr when the record is refused
+    const char* why;
+  };
+  const Case cases[] = {
+      {"$(:>X.LOG)", nullptr, "CALL holds \"$\""},
+      {"W1AW;touch P2", nullptr, "CALL holds \";\""},
+      {"`id`", nullptr, "CALL holds \"`\""},
+      {"K1A|sh", nullptr, "CALL holds \"|\""},
+      {"W1 AW", nullptr, "CALL holds byte 20h"},
+      {"W1\x1b[2J", nullptr, "CALL holds byte 1Bh"},
+      {"K1\x07", nullptr, "CALL holds byte 07h"},
+      {"K1\xC3\xA9", nullptr, "CALL holds byte C3h"},   // UTF-8 e acute
+      {"DL1ABC/P/MMXX", nullptr, "CALL is longer than 12 characters"},
+      {"w1aw/p", "W1AW/P      ", nullptr},
+      {"  vk9xyz  ", "VK9XYZ      ", nullptr},
+      {"DL1ABC/P/MMX", "DL1ABC/P/MMX", nullptr},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string log = "C" + std::to_string(++n);
+    const std::string adi = "<EOH>\n<CALL:" + std::to_string(c.call.size()) + ">" + c.call +
+                            "<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>\n";
+    const AdifImport result = ImportAdif(adi, log, false);
+    ASSERT_FALSE(result.refusedWhole) << result.error;
+    const std::vector<LogRecord> records = Records(TempDir::Read(log + ".LOG"));
+    if (c.stored == nullptr) {
+      EXPECT_EQ(result.refused, 1) << c.call;
+      ASSERT_EQ(result.messages.size(), 1u) << c.call;
+      EXPECT_EQ(result.messages[0], std::string("record 1 (line 2): ") + c.why);
+      EXPECT_TRUE(records.empty()) << c.call;
+      EXPECT_FALSE(TempDir::Exists(log + ".LOG")) << c.call;   // no empty logbook is left
+    } else {
+      EXPECT_EQ(result.imported, 1) << c.call;
+      ASSERT_EQ(records.size(), 1u) << c.call;
+      EXPECT_EQ(records[0].callsign, c.stored);
+    }
+  }
+  EXPECT_FALSE(TempDir::Exists("X.LOG"));
+}
+
+TEST_F(ImportAdifTest, AFieldOverTheLimitRefusesItsRecordWithItsPlace) {
+  const std::string big(kMostFieldBytes + 1, '\n');
+  const std::string adi = "<EOH>\n<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>\n"
+                          "<CALL:4>K1AB<QSO_DATE:8>20240301<TIME_ON:4>0900<COMMENT:" +
+                          std::to_string(big.size()) + ">" + big + "<EOR>\n"
+                          "<CALL:4>K1AC<QSO_DATE:8>20240301<TIME_ON:4>0901<NOTES:" +
+                          std::to_string(kMostFieldBytes) + ">" + std::string(kMostFieldBytes, '\n') +
+                          "<EOR>\n";
+  const AdifImport result = ImportAdif(adi, "LOG", false);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  EXPECT_EQ(result.imported, 2);
+  ASSERT_EQ(result.messages.size(), 1u);
+  EXPECT_EQ(result.messages[0], "record 2 (line 3): COMMENT is longer than 1048576 bytes");
+  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].callsign, "K1AC        ");
+  EXPECT_EQ(records[1].notepad, 0);   // a note of nothing but line ends is no note
+}
+
+TEST_F(ImportAdifTest, ANoteKeepsItsFirstSixLinesOfAnyNumber) {
+  std::string notes;
+  for (int i = 1; i <= 50000; ++i) notes += "line " + std::to_string(i) + "\r\n";
+  const std::string adi = "<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:" +
+                          std::to_string(notes.size()) + ">" + notes + "<EOR>";
+  const AdifImport result = ImportAdif(adi, "LOG", false);
+  ASSERT_EQ(result.imported, 1) << result.error;
+  std::string expected(480, ' ');
+  for (int i = 0; i < 6; ++i) expected.replace(i * 80, 6, "line " + std::to_string(i + 1));
+  EXPECT_EQ(TempDir::Read("LOG.NOT").substr(480), expected);
+}
+
+TEST_F(ImportAdifTest, AReadOnlyLogbookIsRefusedAndLeftByteForByte) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+  const std::string log = EncodeRecord(Existing("W1AW", day_, "14.025"));
+  TempDir::Write("RO.LOG", log);
+  chmod("RO.LOG", 0444);
+  const AdifImport result =
+      ImportAdif("<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>", "RO", false);
+  EXPECT_TRUE(result.refusedWhole);
+  EXPECT_EQ(result.error, "RO.LOG is READ-ONLY: saving refused");
+  EXPECT_EQ(TempDir::Read("RO.LOG"), log);
+  platform::UnlockWriting();
+}
+
+// A new logbook is made already locked: a second import that finds it is refused with the
+// first one's process id and never writes it.
+TEST_F(ImportAdifTest, ANewLogbookIsLockedFromTheMomentItExists) {
+  bool created = false;
+  ASSERT_EQ(platform::CreateOrLockForWriting("NEW.LOG", created), 0);
+  EXPECT_TRUE(created);
+  EXPECT_TRUE(TempDir::Exists("NEW.LOG"));
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::UnlockWriting();   // the copy of the parent's lock is the parent's, not ours
+    const AdifImport other =
+        ImportAdif("<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>", "NEW", false);
+    const bool ok = other.refusedWhole &&
+                    other.error == "NEW.LOG is in use by process " + std::to_string(getppid()) +
+                                       ": end that program first";
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(TempDir::Read("NEW.LOG"), "");
+  platform::UnlockWriting();
+  bool again = true;
+  ASSERT_EQ(platform::CreateOrLockForWriting("NEW.LOG", again), 0);
+  EXPECT_FALSE(again);   // it exists now: locked as it is
+  platform::UnlockWriting();
+}
+
+TEST_F(ImportAdifTest, TemporariesOfAKilledImportAreRemovedByTheNextImport) {
+  TempDir::Write("LOG.LOG", EncodeRecord(Existing("W1AW", day_, "14.025")));
+  TempDir::Write(".LOG.LOG.a1B2c3", std::string(166, 'x'));
+  TempDir::Write(".LOG.NOT.Zz9Yy8", std::string(480, 'x'));
+  TempDir::Write(".LOG.LOG.keep", "not a temporary of a rewrite");
+  const AdifImport result =
+      ImportAdif("<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>", "LOG", false);
+  ASSERT_FALSE(result.refusedWhole) << result.error;
+  EXPECT_FALSE(TempDir::Exists(".LOG.LOG.a1B2c3"));
+  EXPECT_FALSE(TempDir::Exists(".LOG.NOT.Zz9Yy8"));
+  EXPECT_TRUE(TempDir::Exists(".LOG.LOG.keep"));
+  platform::UnlockWriting();
 }
 
 }  // namespace

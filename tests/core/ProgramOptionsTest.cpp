@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The options of the Linux command line: which arguments are options, their exit statuses,
 // and an export to standard output and a file.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -94,6 +97,59 @@ TEST(ProgramOptions, ImportReadsStandardInputAndFailsWhenRecordsAreRefused) {
   EXPECT_EQ(out.str(), "-: 1 imported, 0 duplicates, 1 refused\n");
   EXPECT_EQ(err.str(), "log-wbl: -: record 2 (line 1): no TIME_ON\n");
   EXPECT_EQ(TempDir::Read("NEW.LOG").size(), 166u);
+}
+
+// An export never replaces a logbook a running copy holds (nor that logbook's other files),
+// and replaces any other file named as a logbook's only with --force.
+TEST(ProgramOptions, AnExportLeavesLogbookFilesAloneUnlessForced) {
+  TempDir dir("options-");
+  LogRecord rec;
+  SetFieldText(rec, kCallsign, "W1AW");
+  rec.startTime = DateSerial(1992, 12, 20) + TimeSerial(14, 0, 0);
+  TempDir::Write("MYLOG.LOG", EncodeRecord(rec));
+  const std::string held = std::string(166 * 3, 'h');
+  TempDir::Write("BIG.LOG", held);
+  TempDir::Write("BIG.NOT", "notes");
+  TempDir::Write("OLD.LOG", "old");
+  const int holder = open("BIG.LOG", O_RDONLY);   // a running copy has BIG loaded
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  const std::string pid = std::to_string(getpid());
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--export-adif", "MYLOG", "BIG.LOG"}, 1,
+       "log-wbl: BIG.LOG belongs to a logbook in use by process " + pid + ": nothing written\n"},
+      {{"--export-adif", "MYLOG", "big.log", "--force"}, 1,
+       "log-wbl: big.log belongs to a logbook in use by process " + pid + ": nothing written\n"},
+      {{"--export-adif", "MYLOG", "BIG.NOT", "--force"}, 1,
+       "log-wbl: BIG.NOT belongs to a logbook in use by process " + pid + ": nothing written\n"},
+      {{"--export-adif", "MYLOG", "OLD.LOG"}, 1,
+       "log-wbl: OLD.LOG is named as a logbook file: nothing written (--force replaces it)\n"},
+      {{"--export-adif", "MYLOG", "NEW.bak"}, 1,
+       "log-wbl: NEW.bak is named as a logbook file: nothing written (--force replaces it)\n"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunProgramOptions(c.args, in, out, err, 0), c.status) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(err.str(), c.error);
+  }
+  EXPECT_EQ(TempDir::Read("BIG.LOG"), held);
+  EXPECT_EQ(TempDir::Read("BIG.NOT"), "notes");
+  EXPECT_EQ(TempDir::Read("OLD.LOG"), "old");
+  EXPECT_FALSE(TempDir::Exists("NEW.bak"));
+
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunProgramOptions({"--export-adif", "MYLOG", "OLD.LOG", "--force"}, in, out, err, 0), 0)
+      << err.str();
+  EXPECT_NE(TempDir::Read("OLD.LOG").find("<CALL:4>W1AW"), std::string::npos);
+  close(holder);
 }
 
 }  // namespace

@@ -86,6 +86,36 @@ TEST_F(NotepadTest, DamagedNotepadNumberNeverWritesFarPastTheFile) {
   EXPECT_EQ(std::filesystem::file_size("TEST.NOT"), 2u * kNoteLength);
 }
 
+// A record whose number lies far past the notepad file's end (damage) has no note, and the
+// next note goes after the file's end instead of after that number.
+TEST_F(NotepadTest, ANumberFarPastTheFileIsNoNoteAndNewNotesFollowTheFile) {
+  auto records = Calls(3);
+  records[0].notepad = 2;
+  records[1].notepad = 0x7FFFFF00;
+  WriteNotes(std::string(kNoteLength, ' ') + Note("KEEP") + Note("ORPHAN"));
+  WriteLog(records);
+  EXPECT_EQ(Log().highestNotepad, 3);
+  int32_t damaged = records[1].notepad;
+  NotepadWindow(false, damaged, 2);
+  EXPECT_EQ(NotepadText(), std::string(kNoteLength, ' '));
+  int32_t number = 0;
+  SaveNote("NEW", number);
+  EXPECT_EQ(number, 4);
+  EXPECT_EQ(NoteRecord(2), Note("KEEP"));
+  EXPECT_EQ(NoteRecord(4), Note("NEW"));
+  EXPECT_EQ(std::filesystem::file_size("TEST.NOT"), 4u * kNoteLength);
+}
+
+// A note kept with F1 is on the disk before the window returns to the save that shows it.
+TEST_F(NotepadTest, AKeptNoteIsSyncedBeforeTheWindowReturns) {
+  WriteLog(Calls(1));
+  const int64_t syncs = platform::FileSyncCount(kNotepadChannel);
+  int32_t number = 0;
+  SaveNote("SYNCED", number);
+  EXPECT_EQ(platform::FileSyncCount(kNotepadChannel), syncs + 1);
+  EXPECT_EQ(NoteRecord(number), Note("SYNCED"));
+}
+
 TEST_F(NotepadTest, EscAndBlankSavesWriteNothing) {
   WriteNotes(std::string(kNoteLength, ' ') + Note("OLD"));
   WriteLog(Calls(1));

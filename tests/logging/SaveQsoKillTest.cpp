@@ -37,6 +37,23 @@ class SaveQsoKillTest : public LoggingTest {
   }
 };
 
+// The record of a save is synced to the disk by the time the screen shows it logged.
+TEST_F(SaveQsoKillTest, ASavedQsoIsSyncedWhenItIsShownLogged) {
+  WriteLog(OldLog());
+  Program().autoEntry = true;
+  LogRecord& entry = Log().buffers[kEntryBuffer];
+  entry.callsign = FitField("N1NEW", 12);
+  entry.frequency = FitField("7.010", 9);
+  entry.mode = FitField("CW", 4);
+  const int64_t syncs = platform::FileSyncCount(kLogChannel);
+  SaveQso();
+  EXPECT_EQ(platform::FileSyncCount(kLogChannel), syncs + 1);
+  EXPECT_TRUE(Logging().logged);
+  const std::vector<LogRecord> records = FileRecords("TEST.LOG");
+  ASSERT_EQ(records.size(), static_cast<size_t>(kOld + 1));
+  EXPECT_EQ(RightTrim(records[kOld].callsign), "N1NEW");
+}
+
 TEST_F(SaveQsoKillTest, KilledSavesKeepEveryQsoReportedSaved) {
   const std::string oldBytes = [] {
     std::string bytes;

@@ -198,6 +198,7 @@ TEST_F(LogStoreTest, HighestNotepadIsTheTrueHighestAndAtLeastOne) {
       {{0, 3, 2}, 3},
       {{9, 0}, 9},              // higher than the count: still the one in use
       {{0, 0, 70000}, 70000},   // past the 16-bit range: the 4-byte field's value
+      {{2, 0x7FFFFF00}, 2},     // far past the (missing) notepad file: damage, no note
   };
   for (const Case& c : cases) {
     std::vector<LogRecord> recs;

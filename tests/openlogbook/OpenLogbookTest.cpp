@@ -212,7 +212,9 @@ TEST_F(OpenLogbookTest, EscWithALoadedLogbookKeepsIt) {
   hl::PushText("BAD");
   hl::PushExtended(platform::kScanDel);   // the rest of "FIRST"
   hl::PushExtended(platform::kScanDel);
-  hl::PushEnter();           // refused: not whole records
+  hl::PushEnter();           // not whole records: the cut is offered
+  hl::PushText("N");         // declined: refused
+  hl::PushWaitMs(300);       // keys during the answer's pause are thrown away
   hl::PushEsc();
   EXPECT_EQ(OpenOrLoad(false), 2);
   EXPECT_EQ(Log().lastLoadedName, "FIRST");
@@ -224,7 +226,7 @@ TEST_F(OpenLogbookTest, EscWithALoadedLogbookKeepsIt) {
 TEST_F(OpenLogbookTest, RefusedFilesShowTheReadError) {
   struct Case { const char* name; int records; const char* tail; };
   const Case cases[] = {
-      {"ODD", 2, "x"},             // not a multiple of 166
+      {"ODD", 2, "x"},             // not a multiple of 166, and the cut declined
       {"FULL", 32767, ""},         // as many records as the count can hold
   };
   for (const Case& c : cases) {
@@ -235,14 +237,17 @@ TEST_F(OpenLogbookTest, RefusedFilesShowTheReadError) {
     WriteBigLog(std::string(c.name) + ".LOG", c.records);
     if (*c.tail) std::ofstream(std::string(c.name) + ".LOG", std::ios::app) << c.tail;
     Program().logbookName = c.name;
+    if (*c.tail) hl::PushText("N");
     EXPECT_THROW(OpenOrLoad(true), hl::ScriptExhausted);   // the prompt came back
     EXPECT_TRUE(RowHas(13, std::string("Error Reading File ") + c.name + "..."));
     EXPECT_FALSE(Program().nameGiven);
     EXPECT_EQ(Log().count, 0);
     EXPECT_TRUE(Log().lastLoadedName.empty());
     ASSERT_FALSE(hl::Tones().empty());
-    EXPECT_EQ(hl::Tones().front().hertz, 750);
+    EXPECT_EQ(hl::Tones().back().hertz, 750);
   }
+  EXPECT_FALSE(std::filesystem::exists("ODD.CUT"));
+  EXPECT_EQ(std::filesystem::file_size("ODD.LOG"), 2u * 166 + 1);   // never cut unasked
 }
 
 TEST_F(OpenLogbookTest, MemoryBoundaryAcceptsOneFewerThanFits) {
@@ -530,4 +535,43 @@ TEST_F(OpenLogbookTest, LoadIndexesEveryRecordAcrossTheFileReads) {
   EXPECT_EQ(Log().highestNotepad, 77);
   EXPECT_EQ(Log().buffers[kWorkBuffer].name, FitField("FREE2", 10));   // the last record read
   EXPECT_EQ(hl::Text(9, 15, 51), std::string(51, '\xB2'));
+}
+
+// A save cut short by a power cut leaves part of a record at the end. The cut is asked for,
+// the incomplete bytes are kept in NAME.CUT (after any kept before) and every whole record
+// is loaded.
+TEST_F(OpenLogbookTest, AnIncompleteLastRecordIsCutOnlyWhenAskedAndKept) {
+  const std::string whole = EncodeRecord(Qso("K1A")) + EncodeRecord(Qso("K1B"));
+  for (int extra : {1, 83, 165}) {
+    SCOPED_TRACE(extra);
+    hl::Reset();
+    Log() = LogStore{};
+    std::string tail = EncodeRecord(Qso("K1C")).substr(0, static_cast<size_t>(extra));
+    tail[0] = static_cast<char>('a' + extra % 26);   // each run's bytes are told apart
+    std::ofstream("CUT.LOG", std::ios::binary | std::ios::trunc) << whole << tail;
+    const std::string keptBefore = extra == 1 ? "" : FileBytes("CUT.CUT");
+    Program().logbookName = "CUT";
+    hl::PushText("Y");
+    EXPECT_EQ(OpenOrLoad(true), 2);
+    EXPECT_TRUE(RowHas(12, "LAST RECORD INCOMPLETE (" + std::to_string(extra) + " bytes) -"));
+    EXPECT_TRUE(RowHas(13, "cut it and keep the cut bytes in CUT.CUT (Y/N)?Y"));
+    EXPECT_EQ(FileBytes("CUT.LOG"), whole);
+    EXPECT_EQ(FileBytes("CUT.CUT"), keptBefore + tail);
+    EXPECT_EQ(Log().index[2].callsign, "K1B         ");
+    platform::UnlockWriting();
+  }
+}
+
+TEST_F(OpenLogbookTest, AnIncompleteRecordOfAHeldLogbookIsNotOffered) {
+  const std::string bytes = EncodeRecord(Qso("K1A")) + "partial";
+  std::ofstream("HELD.LOG", std::ios::binary) << bytes;
+  const int holder = open("HELD.LOG", O_RDONLY);   // another copy, maybe writing it now
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  Program().logbookName = "HELD";
+  EXPECT_THROW(OpenOrLoad(true), hl::ScriptExhausted);
+  EXPECT_TRUE(RowHas(13, "File HELD.LOG in use by process " + std::to_string(getpid())));
+  EXPECT_FALSE(RowHas(12, "INCOMPLETE"));
+  EXPECT_EQ(FileBytes("HELD.LOG"), bytes);
+  EXPECT_FALSE(std::filesystem::exists("HELD.CUT"));
+  close(holder);
 }

@@ -72,6 +72,20 @@ TEST_F(BackupTest, BackupThatDoesNotFitKeepsTheOldOne) {
   EXPECT_TRUE(ReadRecord(40));
 }
 
+// Where the next screen would wipe it, a failed backup stays shown until a key is hit.
+TEST_F(BackupTest, AReportedFailureStaysUntilAKey) {
+  WriteLog(Calls(3));
+  fs::create_directory("TEST.BAK");
+  EXPECT_THROW(BackupLogReported(25, 34), platform::headless::ScriptExhausted);   // waits
+  EXPECT_EQ(platform::headless::Text(25, 34, 28), " Backup FAILED  HIT ANY KEY ");
+  platform::headless::PushText("x");
+  EXPECT_TRUE(BackupLogReported(25, 34));
+  EXPECT_EQ(platform::headless::StepsLeft(), 0u);
+  EXPECT_TRUE(ReadRecord(3));
+  fs::remove("TEST.BAK");
+  EXPECT_FALSE(BackupLogReported(25, 34));   // a good backup asks for nothing
+}
+
 // Killed at any moment of the copy, the backup is the old one or the new one, never a part.
 TEST_F(BackupTest, KilledBackupLeavesTheOldOrTheNewBackup) {
   std::string oldBackup;

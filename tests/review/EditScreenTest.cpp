@@ -328,7 +328,10 @@ TEST_F(EditScreenTest, RefusedBackupDoesNotStopTheEdit) {
   WriteLog(Calls(3));
   std::filesystem::create_directory("TEST.BAK");
   Delete();
-  LaterEsc();
+  platform::headless::PushWaitMs(300);   // the failure stays shown until a key
+  platform::headless::PushText("x");
+  platform::headless::PushWaitMs(1500);  // the screen is drawn again after its pause
+  platform::headless::PushEsc();
   EditEntry(2);
   EXPECT_EQ(FileCalls(), (std::vector<std::string>{"K1AB", "K3AB", ""}));
   EXPECT_TRUE(std::filesystem::is_directory("TEST.BAK"));

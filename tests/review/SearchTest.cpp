@@ -530,3 +530,70 @@ TEST_F(SearchTest, LabelsUpdateTheRecordsTheyWereReadFromInASortedView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link to the loaded logbook is the loaded logbook, whatever its name.
+TEST_F(SearchTest, OutputIntoALinkToTheLoadedLogbookIsRefused) {
+  for (const bool symbolic : {true, false}) {
+    SetUp();
+    WriteLog(MixedLog());
+    const std::string before = FileBytes("TEST.LOG");
+    ASSERT_EQ(symbolic ? symlink("TEST.LOG", "LINK.LOG") : link("TEST.LOG", "LINK.LOG"), 0);
+    ChooseOutput(-1);
+    NameFile("link");
+    Search();
+    EXPECT_EQ(FileBytes("TEST.LOG"), before) << symbolic;
+    EXPECT_EQ(platform::headless::StepsLeft(), 0u) << symbolic;
+    TearDown();
+  }
+}
+
+// The name asked about is the name written: "A B" is AB.LOG for both.
+TEST_F(SearchTest, ANameWithABlankIsCheckedAndWrittenUnderOneName) {
+  WriteLog(MixedLog());
+  TempDir::Write("AB.LOG", Bytes({Rec("OLD1", "", "", "")}));
+  ChooseOutput(-1);
+  NameFile("A B");
+  SlowText("2");   // append: the question is about AB.LOG, which exists
+  ChooseFields(1);
+  Pattern("K1");
+  SlowText("x");
+  Search();
+  EXPECT_EQ(Calls(FileRecords("AB.LOG")), (std::vector<std::string>{"OLD1", "K1AB"}));
+  EXPECT_FALSE(TempDir::Exists("A B.LOG"));
+}
+
+// The file is locked from the moment it is chosen; an error that ends the search leaves it
+// as it was and free, with no temporary file behind.
+TEST_F(SearchTest, AnErrorDuringTheSearchLeavesTheFileAsItWasAndUnlocked) {
+  WriteLog(MixedLog());
+  const std::string old = Bytes({Rec("OLD1", "", "", ""), Rec("OLD2", "", "", "")});
+  TempDir::Write("OUT.LOG", old);
+  ChooseOutput(-1);
+  NameFile("OUT");
+  SlowText("1");
+  SlowText("Y");   // overwrite; then the script ends at the field menu
+  EXPECT_THROW(Search(), platform::headless::ScriptExhausted);
+  EXPECT_EQ(FileBytes("OUT.LOG"), old);
+  EXPECT_EQ(platform::WriterLockHolder("OUT.LOG"), 0);
+  EXPECT_TRUE(platform::FindFiles(".OUT*").empty());
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(entry.path().filename().string().rfind(".OUT.", 0), std::string::npos) << entry.path();
+}
+
+TEST_F(SearchTest, AppendingToAReadOnlyLogbookIsRefusedAndLeavesIt) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+  WriteLog(MixedLog());
+  const std::string old = Bytes({Rec("OLD1", "", "", "")});
+  TempDir::Write("RO.LOG", old);
+  chmod("RO.LOG", 0444);
+  ChooseOutput(-1);
+  NameFile("RO");
+  SlowText("x");   // the key after the message
+  Search();
+  EXPECT_EQ(platform::headless::Text(22, 23, 27), " READ-ONLY: saving refused ");
+  EXPECT_EQ(FileBytes("RO.LOG"), old);
+}
+
+}  // namespace

@@ -236,9 +236,22 @@ bool FileAtEnd(int channel) {
   return pos >= st.st_size;
 }
 
+namespace {
+
+// Syncs done on each channel number, for the checks that a save is on the disk first.
+std::map<int, int64_t>& SyncsDone() {
+  static std::map<int, int64_t> done;
+  return done;
+}
+
+}  // namespace
+
 void FileSync(int channel) {
   Channel& ch = OpenChannel(channel);
   if (fdatasync(ch.fd) != 0 && errno != EINVAL && errno != EROFS) ThrowErrno(errno, ch);
+  ++SyncsDone()[channel];
 }
+
+int64_t FileSyncCount(int channel) { return SyncsDone()[channel]; }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include "platform/Files.h"
@@ -43,40 +44,123 @@ int LockHolder(dev_t device, ino_t inode) {
   return -1;
 }
 
-}  // namespace
+// The second lock: a file written beside the loaded logbook (a search's disk file).
+WriterLock& HeldOutput() {
+  static WriterLock lock;
+  return lock;
+}
 
-int LockForWriting(const std::string& dosName) {
-  std::string path = ResolvePath(dosName);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+void Release(WriterLock& lock) {
+  if (lock.fd >= 0) close(lock.fd);
+  lock = WriterLock{};
+}
+
+// Tries to lock the file at `path` into `slot` once: 0 locked, the holder's process id, -1
+// when it cannot be told, or kGone when the holder let go of it before it could be named
+// (it ended, or moved its lock to a file that replaced this one).
+constexpr int kGone = -2;
+
+int TryLockInto(WriterLock& slot, const std::string& path) {
+  // Not blocking: a named pipe of that name must not hold the program up.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st;
   if (fstat(fd, &st) != 0) {
     close(fd);
     return -1;
   }
-  WriterLock& held = Held();
-  if (held.fd >= 0 && held.device == st.st_dev && held.inode == st.st_ino) {
+  if (slot.fd >= 0 && slot.device == st.st_dev && slot.inode == st.st_ino) {
     close(fd);
     return 0;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int holder = errno == EWOULDBLOCK ? LockHolder(st.st_dev, st.st_ino) : -1;
+    const bool held = errno == EWOULDBLOCK;
+    int holder = held ? LockHolder(st.st_dev, st.st_ino) : -1;
+    if (holder == -1 && held) holder = kGone;
     close(fd);
     return holder == 0 ? -1 : holder;
   }
-  UnlockWriting();
-  held = WriterLock{fd, st.st_dev, st.st_ino};
+  Release(slot);
+  slot = WriterLock{fd, st.st_dev, st.st_ino};
   return 0;
+}
+
+// Locks the existing file into `slot` (0), or names the process that holds it. A holder
+// that let go meanwhile is asked about again, a few times, so the answer names who holds
+// the file now.
+int LockInto(WriterLock& slot, const std::string& path) {
+  constexpr int kTries = 4;
+  int result = kGone;
+  for (int i = 0; i < kTries && result == kGone; ++i) result = TryLockInto(slot, path);
+  return result == kGone ? -1 : result;
+}
+
+// A missing file is made under a temporary name, locked, and only then linked to its
+// name, so no other program can lock it first; one that appears meanwhile is locked as it
+// is. `created` tells which.
+int CreateOrLockInto(WriterLock& slot, const std::string& dosName, bool& created) {
+  created = false;
+  const std::string path = ResolvePath(dosName);
+  if (path.empty()) return -1;
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) return LockInto(slot, path);
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temp = dir + "." + base + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return -1;
+  const mode_t mask = umask(0);
+  umask(mask);
+  const bool ready = fchmod(fd, 0666 & ~mask) == 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                     fstat(fd, &st) == 0;
+  const bool linked = ready && link(temp.c_str(), path.c_str()) == 0;
+  unlink(temp.c_str());
+  if (!linked) {
+    // Another program made the file first (and may have cleared this temporary away as a
+    // leftover): its lock decides.
+    close(fd);
+    return ready && stat(path.c_str(), &st) == 0 ? LockInto(slot, path) : -1;
+  }
+  Release(slot);
+  slot = WriterLock{fd, st.st_dev, st.st_ino};
+  created = true;
+  return 0;
+}
+
+}  // namespace
+
+int LockForWriting(const std::string& dosName) {
+  return LockInto(Held(), ResolvePath(dosName));
+}
+
+int CreateOrLockForWriting(const std::string& dosName, bool& created) {
+  return CreateOrLockInto(Held(), dosName, created);
+}
+
+int CreateOrLockOutput(const std::string& dosName, bool& created) {
+  return CreateOrLockInto(HeldOutput(), dosName, created);
+}
+
+void UnlockOutput() { Release(HeldOutput()); }
+
+bool SameFile(const std::string& one, const std::string& other) {
+  struct stat a;
+  struct stat b;
+  return stat(ResolvePath(one).c_str(), &a) == 0 && stat(ResolvePath(other).c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 int WriterLockHolder(const std::string& dosName) {
   std::string path = ResolvePath(dosName);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return 0;
   struct stat st;
   int holder = 0;
-  const WriterLock& held = Held();
-  if (fstat(fd, &st) == 0 && !(held.fd >= 0 && held.device == st.st_dev && held.inode == st.st_ino)) {
+  const auto own = [&st](const WriterLock& lock) {
+    return lock.fd >= 0 && lock.device == st.st_dev && lock.inode == st.st_ino;
+  };
+  if (fstat(fd, &st) == 0 && !own(Held()) && !own(HeldOutput())) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
       flock(fd, LOCK_UN);
     } else if (errno == EWOULDBLOCK) {
@@ -88,11 +172,7 @@ int WriterLockHolder(const std::string& dosName) {
   return holder;
 }
 
-void UnlockWriting() {
-  WriterLock& held = Held();
-  if (held.fd >= 0) close(held.fd);
-  held = WriterLock{};
-}
+void UnlockWriting() { Release(Held()); }
 
 int LockReplacement(dev_t device, ino_t inode, const char* tempPath) {
   const WriterLock& held = Held();

@@ -332,6 +332,94 @@ void ReplaceFileAtomically(const std::string& dosName, const std::string& bytes)
   }
 }
 
+std::string MakeTemporaryFor(const std::string& dosName, bool copy) {
+  const std::string path = ResolvePath(dosName);
+  if (path.empty()) throw ProgramError(kErrBadFileName, "empty file name");
+  std::string temp = TemporaryPattern(path);
+  int fd = mkstemp(temp.data());
+  if (fd < 0) ThrowErrno(errno == ENOENT ? ENOTDIR : errno, path);
+  bool ok = true;
+  int err = 0;
+  int source = copy ? open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  if (source >= 0) {
+    // Copied in pieces: the file need not fit in memory.
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = read(source, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = n == 0;
+        err = errno;
+        break;
+      }
+      if (!WriteAll(fd, std::string(buffer, static_cast<size_t>(n)))) {
+        ok = false;
+        err = errno;
+        break;
+      }
+    }
+    close(source);
+  }
+  close(fd);
+  if (!ok) {
+    unlink(temp.c_str());
+    ThrowErrno(err, path);
+  }
+  return temp;
+}
+
+void CommitTemporary(const std::string& tempPath, const std::string& dosName) {
+  const std::string path = ResolvePath(dosName);
+  struct stat st;
+  mode_t mode = 0;
+  if (stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode = umask(0);
+    umask(mode);
+    mode = 0666 & ~mode;
+  }
+  int fd = open(tempPath.c_str(), O_RDWR | O_CLOEXEC);
+  bool ok = fd >= 0 && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+  int err = errno;
+  if (fd >= 0) close(fd);
+  if (ok && rename(tempPath.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    unlink(tempPath.c_str());
+    ThrowErrno(err, path);
+  }
+  std::string dir, base;
+  SplitDirectory(path, dir, base);
+  int dfd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+}
+
+void DropTemporary(const std::string& tempPath) {
+  if (!tempPath.empty()) unlink(tempPath.c_str());
+}
+
+int64_t FileSizeOf(const std::string& dosName) {
+  struct stat st;
+  if (stat(ResolvePath(dosName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<int64_t>(st.st_size);
+}
+
+void TruncateFile(const std::string& dosName, int64_t length) {
+  std::string path = ResolvePath(dosName);
+  int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) ThrowErrno(errno, path);
+  bool ok = ftruncate(fd, static_cast<off_t>(length)) == 0 && fsync(fd) == 0;
+  int err = errno;
+  close(fd);
+  if (!ok) ThrowErrno(err, path);
+}
+
 bool ReadWholeFile(const std::string& dosName, std::string& bytes) {
   bytes.clear();
   std::string path = ResolvePath(dosName);
