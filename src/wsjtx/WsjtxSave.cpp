@@ -65,16 +65,6 @@ bool AdifRecordOf(const WsjtxQsoLogged& qso, AdifRecord& record, std::string& wh
   return true;
 }
 
-// A callsign from outside is letters, digits and "/" only.
-bool IsCallsign(const std::string& text) {
-  const std::string call = RightTrim(text);
-  if (call.empty()) return false;
-  for (char c : call)
-    if (!std::isupper(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '/')
-      return false;
-  return true;
-}
-
 // The sender's name for the message area: its id when that is a plain short name.
 std::string SenderName(const std::string& id) {
   if (id.empty() || id.size() > 16) return "WSJT-X";
@@ -157,9 +147,7 @@ bool WsjtxQsoRecord(const WsjtxMessage& message, bool contest, LogRecord& rec, s
                     std::string& why) {
   AdifRecord record;
   if (!WsjtxAdifRecord(message, record, why)) return false;
-  if (!AdifRecordToQso(record, contest, rec, note, why)) return false;
-  if (!IsCallsign(rec.callsign)) return why = "the CALL is no callsign", false;
-  return true;
+  return AdifRecordToQso(record, contest, rec, note, why);
 }
 
 WsjtxSaveOutcome SaveWsjtxQso(const WsjtxMessage& message) {
