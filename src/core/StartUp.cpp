@@ -8,6 +8,7 @@
 #include "core/MainMenu.h"
 #include "core/ProgramState.h"
 #include "core/TitleScreen.h"
+#include "dxdata/DxccTable.h"
 #include "dxdata/PrefixIndex.h"
 #include "logging/Clock.h"
 #include "logstore/LogRecord.h"
@@ -66,6 +67,7 @@ bool StartUp(const std::string& tail) {
 
   LoadConfig(true);
   LoadPrefixIndex();
+  LoadDxccTable();
   program.homeDirectory = HomeDirectory();
   program.logbookName = line.logbookName;
   program.nameGiven = line.nameGiven;
