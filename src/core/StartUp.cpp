@@ -3,6 +3,7 @@
 #include "core/StartUp.h"
 #include <cstdio>
 #include <exception>
+#include "awards/NewOneMark.h"
 #include "core/CommandLine.h"
 #include "core/ErrorTrap.h"
 #include "core/MainMenu.h"
@@ -68,6 +69,7 @@ bool StartUp(const std::string& tail) {
   LoadConfig(true);
   LoadPrefixIndex();
   LoadDxccTable();
+  RegisterAwardHooks();
   program.homeDirectory = HomeDirectory();
   program.logbookName = line.logbookName;
   program.nameGiven = line.nameGiven;

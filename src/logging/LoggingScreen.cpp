@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include "core/ProgramState.h"
+#include "dxdata/AwardHooks.h"
 #include "dxdata/DxInfo.h"
 #include "logging/Clock.h"
 #include "logging/DateFormat.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int kNotepadRequest = 5;
 constexpr int kWorkedBeforeRequest = 6;
+constexpr int kAwardsRequest = 7;
 constexpr int kMessageRow = 20;
 
 enum class LoopStep { Stay, Leave };
@@ -178,6 +180,8 @@ void CtrlKey(int field) {
     Log().buffers[kEntryBuffer].notepad = number;
   } else if (request == kWorkedBeforeRequest) {
     WorkedBeforeView();
+  } else if (request == kAwardsRequest) {
+    ShowAwardsScreen();
   }
   if (request != 0) RedrawLoggingScreen();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "core/ProgramState.h"
+#include "dxdata/AwardHooks.h"
 #include "logging/Clock.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogRecord.h"
@@ -44,6 +45,7 @@ class FreshStateTest : public ::testing::Test {
     Logging() = LoggingState();
     Clock() = ClockState();
     Editor() = FieldEditorState();
+    SetAwardHooks(nullptr, nullptr);   // start-up registers them; a test asks for them
     platform::FileCloseAll();
     temp_.reset();
     temp_.emplace(prefix_);
