@@ -2,6 +2,7 @@
 // The PacketCluster window: its boxes and fields, the announce line, and picking a spot.
 #include "packet/PacketClusterWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include "core/ProgramState.h"
@@ -53,13 +54,30 @@ std::string RightTrimmed(std::string text) {
   return text;
 }
 
-// The "new one" mark of a spot's call on the spot's band, cut to the room beside the box
-// (CONFIRMED becomes CONFIRMD); "" for an empty slot or an unknown entity.
+// Modes a spotter names in the comment; the first one found is the spot's mode.
+const char* const kSpotModes[] = {"CW", "SSB", "USB", "LSB", "AM", "FM", "RTTY", "PSK",
+                                  "PSK31", "FT8", "FT4", "JT65", "JT9", "MFSK", "OLIVIA"};
+
+std::string SpotMode(const std::string& comment) {
+  size_t at = 0;
+  while (at < comment.size()) {
+    const size_t end = std::min(comment.find(' ', at), comment.size());
+    const std::string word = UpperCase(comment.substr(at, end - at));
+    for (const char* mode : kSpotModes)
+      if (word == mode) return word;
+    at = end + 1;
+  }
+  return "";
+}
+
+// The "new one" mark of a spot's call on the spot's band, in the mode its comment names,
+// cut to the room beside the box (CONFIRMED becomes CONFIRMD); "" for an empty slot or an
+// unknown entity.
 std::string SpotMark(const std::string& spot) {
   std::string mark;
   if (spot.substr(9, 12) != kNoCall) {
     const double kilohertz = std::strtod(spot.substr(0, 7).c_str(), nullptr);
-    mark = NewOneMark(spot.substr(9, 12), std::to_string(kilohertz / 1000.0), "");
+    mark = NewOneMark(spot.substr(9, 12), std::to_string(kilohertz / 1000.0), SpotMode(spot.substr(22, 31)));
     if (mark == "CONFIRMED") mark = "CONFIRMD";
   }
   return mark.substr(0, kMarkWidth);
