@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/TitleScreen.h"
 #include "dxdata/DxccTable.h"
+#include "dxdata/MasterScp.h"
 #include "dxdata/PrefixIndex.h"
 #include "logging/Clock.h"
 #include "logstore/LogRecord.h"
@@ -69,6 +70,7 @@ bool StartUp(const std::string& tail) {
   LoadConfig(true);
   LoadPrefixIndex();
   LoadDxccTable();
+  LoadMasterScp();
   RegisterAwardHooks();
   program.homeDirectory = HomeDirectory();
   program.logbookName = line.logbookName;

@@ -12,6 +12,7 @@
 #include <vector>
 #include "core/ProgramState.h"
 #include "dxdata/AwardHooks.h"
+#include "dxdata/MasterScp.h"
 #include "logging/Clock.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogRecord.h"
@@ -46,6 +47,7 @@ class FreshStateTest : public ::testing::Test {
     Clock() = ClockState();
     Editor() = FieldEditorState();
     SetAwardHooks(nullptr, nullptr);   // start-up registers them; a test asks for them
+    MasterScp() = MasterScpState();     // and loads the known calls
     platform::FileCloseAll();
     temp_.reset();
     temp_.emplace(prefix_);
