@@ -4,6 +4,7 @@
 #include "awards/Standings.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include "logging/Bands.h"
 
 namespace {
@@ -160,37 +161,98 @@ const std::vector<std::string>& WasStates() {
   return states;
 }
 
-void AddToStandings(const LogRecord& qso, const DxccTableState& table, Standings& standings) {
-  if (RightTrim(qso.callsign).empty()) return;
-  ++standings.qsos;
-  const int band = BandIndexOf(qso.frequency);
-  const ModeGroup group = ModeGroupOf(qso.mode);
-  const bool confirmed = IsConfirmedStatus(qso.qslStatus);
-  if (band >= 0) standings.bandsLogged |= 1u << band;
+namespace {
 
-  // An old QSO with a country that has left the DXCC list counts for that entity, apart.
-  if (const DxccEntity* gone = DeletedEntityNamed(table, qso.country)) {
-    Mark(standings.deleted, gone->number, band, group, confirmed);
+// What one QSO adds: its entity (0 none; `gone` for a deleted entity), zone, state, band,
+// mode group and whether it is confirmed.
+struct QsoFacts {
+  int entity = 0;
+  bool gone = false;
+  int cqZone = 0;
+  int state = 0;
+  int band = -1;
+  ModeGroup group = ModeGroup::None;
+  bool confirmed = false;
+};
+
+void Count(const QsoFacts& q, Standings& standings) {
+  ++standings.qsos;
+  if (q.band >= 0) standings.bandsLogged |= 1u << q.band;
+  if (q.gone) {
+    Mark(standings.deleted, q.entity, q.band, q.group, q.confirmed);
     return;
   }
-  const DxccMatch entity = DxccOf(table, qso.callsign);
-  if (entity.number == 0) {
+  if (q.entity == 0) {
     ++standings.withoutEntity;
   } else {
-    Mark(standings.dxcc, entity.number, band, group, confirmed);
-    if (entity.cqZone >= 1 && entity.cqZone <= kZones)
-      Mark(standings.waz, entity.cqZone, band, group, confirmed);
+    Mark(standings.dxcc, q.entity, q.band, q.group, q.confirmed);
+    if (q.cqZone >= 1 && q.cqZone <= kZones) Mark(standings.waz, q.cqZone, q.band, q.group, q.confirmed);
   }
-  const bool usa = std::find(std::begin(kUsaEntities), std::end(kUsaEntities), entity.number) !=
+  const bool usa = std::find(std::begin(kUsaEntities), std::end(kUsaEntities), q.entity) !=
                    std::end(kUsaEntities);
-  const int state = StateNumber(qso.state);
-  if (state > 0 && (usa || entity.number == 0)) Mark(standings.was, state, band, group, confirmed);
+  if (q.state > 0 && (usa || q.entity == 0)) Mark(standings.was, q.state, q.band, q.group, q.confirmed);
 }
 
+// The entity of a call and country: an old QSO with a country that has left the DXCC list
+// counts for that entity, apart.
+void EntityFacts(const DxccTableState& table, const std::string& call, const std::string& country,
+                 QsoFacts& q) {
+  if (const DxccEntity* gone = DeletedEntityNamed(table, country)) {
+    q.entity = gone->number;
+    q.gone = true;
+    return;
+  }
+  const DxccMatch entity = DxccOf(table, call);
+  q.entity = entity.number;
+  q.cqZone = entity.cqZone;
+}
+
+std::string FieldOf(const std::string& bytes, size_t at, const FieldLayout& field) {
+  return bytes.substr(at + static_cast<size_t>(field.offset), static_cast<size_t>(field.width));
+}
+
+}  // namespace
+
+void AddToStandings(const LogRecord& qso, const DxccTableState& table, Standings& standings) {
+  if (RightTrim(qso.callsign).empty()) return;
+  QsoFacts q;
+  EntityFacts(table, qso.callsign, qso.country, q);
+  q.state = StateNumber(qso.state);
+  q.band = BandIndexOf(qso.frequency);
+  q.group = ModeGroupOf(qso.mode);
+  q.confirmed = IsConfirmedStatus(qso.qslStatus);
+  Count(q, standings);
+}
+
+// A whole log: the fields read straight from the records; the deleted-entity test is made
+// once per country (a log holds far fewer countries than QSOs).
 Standings StandingsOfBytes(const std::string& logBytes, const DxccTableState& table) {
   Standings standings;
-  for (size_t at = 0; at + kRecordLength <= logBytes.size(); at += kRecordLength)
-    AddToStandings(DecodeRecord(logBytes.substr(at, kRecordLength)), table, standings);
+  std::unordered_map<std::string, int> goneByCountry;   // deleted entity number, or 0
+  for (size_t at = 0; at + kRecordLength <= logBytes.size(); at += kRecordLength) {
+    const std::string call = RightTrim(FieldOf(logBytes, at, kCallsign));
+    if (call.empty()) continue;
+    QsoFacts q;
+    const std::string country = RightTrim(FieldOf(logBytes, at, kCountry));
+    auto [gone, added] = goneByCountry.try_emplace(country, 0);
+    if (added) {
+      const DxccEntity* entity = DeletedEntityNamed(table, country);
+      gone->second = entity ? entity->number : 0;
+    }
+    if (gone->second != 0) {
+      q.entity = gone->second;
+      q.gone = true;
+    } else {
+      const DxccMatch entity = DxccOf(table, call);
+      q.entity = entity.number;
+      q.cqZone = entity.cqZone;
+    }
+    q.state = StateNumber(FieldOf(logBytes, at, kState));
+    q.band = BandIndexOf(FieldOf(logBytes, at, kFrequency));
+    q.group = ModeGroupOf(FieldOf(logBytes, at, kMode));
+    q.confirmed = IsConfirmedStatus(FieldOf(logBytes, at, kQslStatus));
+    Count(q, standings);
+  }
   return standings;
 }
 

@@ -2,6 +2,7 @@
 // Entities of the DXCC list by number: DXCC.LIB (written from cty.csv beside PREFIX.LIB)
 // joined to the PREFIX.LIB lines, so a call gives its entity number, continent and zones.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,9 @@ struct DxccTableState {
   std::unordered_map<int, size_t> byNumber;            // the plain entity of each number
   std::unordered_map<std::string, size_t> byName;      // upper-case name, deleted entities
   std::unordered_map<std::string, DxccMatch> exactCalls;
-  std::unordered_map<std::string, int> firstLineOfKey; // PREFIX.LIB key -> first line (0-based)
+  std::vector<uint64_t> exactFilter;                   // bit per call hash: maybe an exact call
+  std::vector<uint64_t> keyCodes;                      // PREFIX.LIB keys, an open-address table
+  std::vector<int> keyLines;                           // ... and the first line (0-based) of each
   std::vector<DxccMatch> lines;                        // per PREFIX.LIB line
   bool loaded = false;                                 // a DXCC.LIB was read
 };
