@@ -10,6 +10,7 @@
 #include "awards/Standings.h"
 #include "core/ProgramState.h"
 #include "dxdata/DxccTable.h"
+#include "logging/Clock.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "screen/Attributes.h"
@@ -41,9 +42,7 @@ void DrawPage(const std::vector<std::string>& lines, int top) {
   PrintAt(kUpDownSymbol + kKeys, kKeyRow, 20, a.highlight);
 }
 
-}  // namespace
-
-void AwardsScreen() {
+void ShowStandings() {
   const ScreenAttributes& a = Attrs();
   const std::vector<std::string> lines = StandingsReport(LoggedStandings(), DxccTable());
   const std::string title = kTitle + std::string("(") + RightTrim(Log().lastLoadedName) + ") ";
@@ -64,4 +63,18 @@ void AwardsScreen() {
     if (wrap != 0) current = wrap > 0 ? lastTop : 0;   // the ends stop the list
     top = std::clamp(current, 0, lastTop);
   }
+}
+
+}  // namespace
+
+void AwardsScreen() {
+  // The clock would write over the screen; the caller's screen shows it again.
+  ClockState& clock = Clock();
+  const int displayMode = clock.displayMode;
+  const bool boxOn = clock.boxOn;
+  clock.displayMode = kClockNone;
+  clock.boxOn = false;
+  ShowStandings();
+  clock.displayMode = displayMode;
+  clock.boxOn = boxOn;
 }
