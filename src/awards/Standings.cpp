@@ -27,7 +27,6 @@ void Mark(AwardTally& tally, int key, int band, ModeGroup group, bool confirmed)
   const uint8_t modeBit = group != ModeGroup::None ? 1u << static_cast<int>(group) : 0;
   mark.workedBands |= bandBit;
   mark.workedModes |= modeBit;
-  if (group != ModeGroup::None) mark.workedSlots[static_cast<int>(group)] |= bandBit;
   if (confirmed) {
     mark.confirmed = true;
     mark.confirmedBands |= bandBit;

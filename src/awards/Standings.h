@@ -28,7 +28,6 @@ struct AwardMark {
   uint32_t confirmedBands = 0;
   uint8_t workedModes = 0;
   uint8_t confirmedModes = 0;
-  uint32_t workedSlots[kModeGroups] = {};   // bands worked in each mode group
   bool confirmed = false;
 };
 
