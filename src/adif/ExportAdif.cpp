@@ -7,6 +7,8 @@
 #include <vector>
 #include "adif/AdifFields.h"
 #include "adif/AdifWriter.h"
+#include "dxdata/DxccTable.h"
+#include "dxdata/PrefixIndex.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogbookName.h"
 #include "platform/Errors.h"
@@ -70,6 +72,20 @@ void AddTimes(const LogRecord& rec, std::string& out) {
   out += AdifField("QSO_DATE_OFF", date) + AdifField("TIME_OFF", time);
 }
 
+// The entity's DXCC number, zones and continent, so other loggers count the same entities; a
+// country that has left the DXCC list gives its own number and nothing else.
+std::string EntityFields(const LogRecord& rec) {
+  const DxccTableState& table = DxccTable();
+  if (const DxccEntity* gone = DeletedEntityNamed(table, rec.country))
+    return AdifField("DXCC", std::to_string(gone->number));
+  const DxccMatch entity = DxccOf(table, rec.callsign);
+  if (entity.number == 0) return "";
+  std::string out = AdifField("DXCC", std::to_string(entity.number));
+  if (entity.cqZone > 0) out += AdifField("CQZ", std::to_string(entity.cqZone));
+  if (entity.ituZone > 0) out += AdifField("ITUZ", std::to_string(entity.ituZone));
+  return out + AdifField("CONT", entity.continent);
+}
+
 }  // namespace
 
 std::string QsoToAdif(const std::string& recordBytes, const std::string& note, bool contest) {
@@ -97,6 +113,7 @@ std::string QsoToAdif(const std::string& recordBytes, const std::string& note, b
   const std::string state = Text(rec.state);
   if (IsStateOrProvince(state)) out += AdifField("STATE", state);
   out += AdifField("COUNTRY", Text(rec.country));
+  out += EntityFields(rec);
   const std::string power = Text(rec.power);
   if (IsNumber(power)) out += AdifField("TX_PWR", power);
   char sent = 'N';
@@ -112,6 +129,8 @@ std::string QsoToAdif(const std::string& recordBytes, const std::string& note, b
 AdifExport ExportAdif(const std::string& logbookName, bool contest,
                       const std::string& createdTimestamp) {
   AdifExport result;
+  if (PrefixIndex().keys.empty()) LoadPrefixIndex();
+  if (!DxccTable().loaded) LoadDxccTable();
   const std::string base = DropExtension(logbookName);
   std::string bytes;
   if (platform::PathKindOf(base + ".LOG") != platform::PathKind::File ||

@@ -4,6 +4,7 @@
 // any screen below it end up here once the trap is armed.
 #include "core/MainMenu.h"
 #include <new>
+#include "awards/AwardsScreen.h"
 #include "core/ContestHandOff.h"
 #include "core/ErrorTrap.h"
 #include "core/MenuActions.h"
@@ -53,6 +54,8 @@ constexpr int kStartRow = 15;
 constexpr int kChoiceMoved = 0;
 constexpr int kChoiceEsc = 1;
 constexpr int kChoiceEnter = 2;
+constexpr int kAwardsKey = 'W';
+constexpr int kAwardsKeyLower = 'w';
 
 const char* const kStandby = " Standby ";
 const char* const kMainMenuTitle = "\xB5 MAIN MENU \xC6";
@@ -169,8 +172,9 @@ void DrawItems() {
   }
 }
 
-// Moves the bar until an item is chosen; the chosen position is remembered.
-void ChooseItem(int& col, int& row) {
+// Moves the bar until an item is chosen; the chosen position is remembered. W (a key the
+// menu has no other use for) asks for the award standings instead: false then.
+bool ChooseItem(int& col, int& row) {
   col = Program().menuCol;
   row = Program().menuRow;
   ShowBar(col, row, Attrs().highlight);
@@ -191,6 +195,7 @@ void ChooseItem(int& col, int& row) {
         ChooseGrid(kLeftCol, kRightCol - kLeftCol, kRightCol, kFirstRow, kRowStep, kLastRow,
                    col, row, result);
       }
+      if (result == kAwardsKey || result == kAwardsKeyLower) return false;
       if (result == kChoiceEsc) {
         col = kExitCol;
         row = kExitRow;
@@ -207,6 +212,7 @@ void ChooseItem(int& col, int& row) {
   row |= 1;
   Program().menuCol = col;
   Program().menuRow = row;
+  return true;
 }
 
 // Returns false when the program is to end.
@@ -267,7 +273,10 @@ bool MainMenuPass() {
   drawingErrors = 0;
   int col = kStartCol;
   int row = kStartRow;
-  ChooseItem(col, row);
+  if (!ChooseItem(col, row)) {
+    AwardsScreen();
+    return true;
+  }
   return CarryOutItem(col, row);
 }
 

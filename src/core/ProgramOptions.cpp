@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// --help, --version, --export-adif and --import-adif: each runs without a terminal and ends.
+// --help, --version, --export-adif, --import-adif, --awards and --confirm-adif: each runs
+// without a terminal and ends.
 #include "core/ProgramOptions.h"
 #include <fstream>
 #include <istream>
@@ -7,6 +8,8 @@
 #include "adif/AdifFields.h"
 #include "adif/ExportAdif.h"
 #include "adif/ImportAdif.h"
+#include "awards/AwardsPrint.h"
+#include "awards/ConfirmAdif.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogbookName.h"
 #include "state/ProgramState.h"
@@ -28,6 +31,8 @@ const char kHelp[] =
     "                                       no FILE, to standard output\n"
     "  log-wbl --import-adif FILE LOGBOOK   append the QSOs of the ADIF file (- for standard\n"
     "                                       input) to LOGBOOK, creating it when missing\n"
+    "  log-wbl --awards LOGBOOK             print the DXCC, WAS and WAZ standings of LOGBOOK\n"
+    "  log-wbl --confirm-adif FILE LOGBOOK  mark the QSOs a LoTW or eQSL ADIF file confirms\n"
     "      --contest                        with an export or import: the logbook is a contest\n"
     "                                       log (serial numbers, exchanges, multiplier)\n"
     "      --force                          let an export replace a FILE named .LOG, .NOT, .IDX\n"
@@ -43,7 +48,8 @@ struct Options {
   bool version = false;
   bool contest = false;
   bool force = false;
-  std::string action;               // "--export-adif", "--import-adif" or ""
+  std::string action;               // "--export-adif", "--import-adif", "--awards",
+                                    // "--confirm-adif" or ""
   std::vector<std::string> words;   // the arguments that are no options
   std::string unknown;              // the first unknown option
 };
@@ -59,7 +65,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.contest = true;
     } else if (arg == "--force") {
       options.force = true;
-    } else if (arg == "--export-adif" || arg == "--import-adif") {
+    } else if (arg == "--export-adif" || arg == "--import-adif" || arg == "--awards" ||
+               arg == "--confirm-adif") {
       if (!options.action.empty() && options.unknown.empty()) options.unknown = arg;
       options.action = arg;
     } else if (arg.rfind("--", 0) == 0) {
@@ -158,11 +165,49 @@ int Import(const Options& options, std::istream& in, std::ostream& out, std::ost
   return result.refused == 0 ? kDone : kFailed;
 }
 
+int Awards(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.words.size() != 1) {
+    err << UsageLine() << "\n";
+    return kBadUsage;
+  }
+  const AwardsPrintout result = AwardsOfLogbook(options.words[0]);
+  if (!result.ok) {
+    err << "log-wbl: " << result.error << "\n";
+    return kFailed;
+  }
+  for (const std::string& line : result.lines) out << line << "\n";
+  return kDone;
+}
+
+int Confirm(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.words.size() != 2) {
+    err << UsageLine() << "\n";
+    return kBadUsage;
+  }
+  const std::string& source = options.words[0];
+  std::string text;
+  if (platform::PathKindOf(source) != platform::PathKind::File ||
+      !platform::ReadWholeFile(source, text)) {
+    err << "log-wbl: cannot read " << source << "\n";
+    return kFailed;
+  }
+  const AdifConfirmation result = ConfirmAdif(text, options.words[1]);
+  if (result.refusedWhole) {
+    err << "log-wbl: " << source << ": " << result.error << "; nothing marked\n";
+    return kFailed;
+  }
+  for (const std::string& message : result.messages) out << source << ": " << message << "\n";
+  out << source << ": " << result.matched << " matched, " << result.alreadyConfirmed
+      << " already confirmed, " << result.unmatched << " unmatched\n";
+  return kDone;
+}
+
 }  // namespace
 
 std::string UsageLine() {
   return "usage: log-wbl [LOGBOOK][/M][/C] | --export-adif LOGBOOK [FILE] [--force] | "
-         "--import-adif FILE LOGBOOK [--contest] | --help | --version";
+         "--import-adif FILE LOGBOOK [--contest] | --awards LOGBOOK | "
+         "--confirm-adif FILE LOGBOOK | --help | --version";
 }
 
 bool HasProgramOptions(const std::vector<std::string>& args) {
@@ -189,6 +234,8 @@ int RunProgramOptions(const std::vector<std::string>& args, std::istream& in, st
   platform::PlatformStartCommandLine();
   if (options.action == "--export-adif") return Export(options, out, err, utcNow);
   if (options.action == "--import-adif") return Import(options, in, out, err);
+  if (options.action == "--awards") return Awards(options, out, err);
+  if (options.action == "--confirm-adif") return Confirm(options, out, err);
   err << UsageLine() << "\n";   // --contest alone
   return kBadUsage;
 }

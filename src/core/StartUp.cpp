@@ -3,6 +3,7 @@
 #include "core/StartUp.h"
 #include <cstdio>
 #include <exception>
+#include "awards/NewOneMark.h"
 #include "core/CommandLine.h"
 #include "core/ErrorTrap.h"
 #include "core/FeatureHooks.h"
@@ -10,6 +11,8 @@
 #include "logging/ClockRefresh.h"
 #include "state/ProgramState.h"
 #include "core/TitleScreen.h"
+#include "dxdata/DxccTable.h"
+#include "dxdata/MasterScp.h"
 #include "dxdata/PrefixIndex.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
@@ -88,6 +91,9 @@ bool StartUp(const std::string& tail) {
 
   LoadConfig(true);
   LoadPrefixIndex();
+  LoadDxccTable();
+  LoadMasterScp();
+  RegisterAwardHooks();
   program.homeDirectory = HomeDirectory();
   program.logbookName = line.logbookName;
   program.nameGiven = line.nameGiven;

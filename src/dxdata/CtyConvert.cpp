@@ -14,6 +14,7 @@
 namespace {
 
 struct Entity {
+  int dxcc = 0;            // ADIF entity number (cty.csv only)
   std::string name;
   std::string cqZone;
   std::string ituZone;
@@ -171,19 +172,8 @@ std::string PrefixOf(const std::string& entry) {
   return entry.substr(0, end);
 }
 
-}  // namespace
-
-CtyConversion ConvertCtyToPrefixLib(const std::string& ctyText) {
-  CtyConversion result;
-  std::vector<OutLine> lines;
-  std::set<std::string> seen;
-  for (const std::string& record : Split(ctyText, ';')) {
-    if (Trim(record).empty()) continue;
-    Entity entity;
-    if (!ParseEntity(record, entity)) {
-      ++result.badRecords;
-      continue;
-    }
+void AddEntityLines(const Entity& entity, std::set<std::string>& seen, std::vector<OutLine>& lines,
+                    CtyConversion& result) {
     ++result.entities;
     bool confirm = entity.primary[0] == '*';
     int before = static_cast<int>(lines.size());
@@ -214,7 +204,9 @@ CtyConversion ConvertCtyToPrefixLib(const std::string& ctyText) {
         result.entitiesWithoutLines.push_back(entity.name);
       }
     }
-  }
+}
+
+void FinishLines(std::vector<OutLine>& lines, CtyConversion& result) {
   // Longest key first; among equal keys the entry to confirm first, so that "no" leads on to
   // the plain one; otherwise in key order, so that the file reads like a list.
   std::stable_sort(lines.begin(), lines.end(), [](const OutLine& a, const OutLine& b) {
@@ -224,5 +216,134 @@ CtyConversion ConvertCtyToPrefixLib(const std::string& ctyText) {
   });
   for (const OutLine& line : lines) result.prefixLib += line.text;
   result.lines = static_cast<int>(lines.size());
+}
+
+// One line of cty.csv: primary prefix, name, entity number, continent, CQ zone, ITU zone,
+// latitude, longitude (west positive), time offset, then the prefixes and exact calls
+// separated by blanks, the line ended by ";".
+bool ParseCsvEntity(const std::string& record, Entity& entity) {
+  std::vector<std::string> fields = Split(Trim(record), ',');
+  if (fields.size() < 10) return false;
+  std::string rest = fields[9];
+  for (size_t i = 10; i < fields.size(); ++i) rest += "," + fields[i];
+  int number = 0;
+  const std::string numberText = Trim(fields[2]);
+  auto parsed = std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
+  entity.primary = Trim(fields[0]);
+  entity.name = Trim(fields[1]);
+  entity.dxcc = number;
+  entity.continent = Trim(fields[3]);
+  entity.cqZone = ZoneText(fields[4]);
+  entity.ituZone = ZoneText(fields[5]);
+  if (entity.primary.empty() || entity.name.empty() || parsed.ec != std::errc() ||
+      parsed.ptr != numberText.data() + numberText.size() || number <= 0 ||
+      !ParseDouble(fields[6], entity.latitude) || !ParseDouble(fields[7], entity.longitude))
+    return false;
+  for (const std::string& part : Split(rest, ' ')) {
+    std::string p = Trim(part);
+    if (!p.empty() && p.back() == ';') p.pop_back();
+    if (!p.empty()) entity.prefixes.push_back(p);
+  }
+  return true;
+}
+
+// A field of DXCC.LIB: the separator and line ends cannot occur inside one.
+std::string DxccField(const std::string& text) {
+  std::string t = text;
+  for (char& c : t) {
+    if (c == ',' || static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  return t;
+}
+
+// The entity line: number, primary prefix, continent, CQ zone, ITU zone, deleted flag, name.
+std::string DxccEntityLine(const Entity& entity) {
+  return std::to_string(entity.dxcc) + "," + DxccField(entity.primary) + "," +
+         DxccField(entity.continent) + "," + DxccField(entity.cqZone) + "," +
+         DxccField(entity.ituZone) + ",0," + DxccField(entity.name) + "\r\n";
+}
+
+// An exact call with the zones and continent its overrides give: "=CALL,number,cont,cq,itu".
+std::string DxccExactLine(const Entity& entity, const std::string& entry) {
+  std::string cq = Override(entry, '(', ')');
+  std::string itu = Override(entry, '[', ']');
+  std::string continent = Override(entry, '{', '}');
+  return DxccField(PrefixOf(entry)) + "," + std::to_string(entity.dxcc) + "," +
+         DxccField(continent.empty() ? entity.continent : continent) + "," +
+         DxccField(cq.empty() ? entity.cqZone : ZoneText(cq)) + "," +
+         DxccField(itu.empty() ? entity.ituZone : ZoneText(itu)) + "\r\n";
+}
+
+// Entities of the DXCC list that no longer count for new contacts: no prefix leads to them,
+// so old QSOs reach them by the country name they were logged with.
+struct DeletedEntity {
+  int number;
+  const char* name;
+};
+constexpr DeletedEntity kDeletedEntities[] = {
+    {2, "Abu Ail Is."},          {8, "Aldabra"},
+    {19, "Bajo Nuevo"},          {23, "Blenheim Reef"},
+    {25, "British North Borneo"}, {26, "British Somaliland"},
+    {28, "Canal Zone"},          {30, "Celebe & Molucca Is."},
+    {39, "Comoros (deleted)"},   {42, "Damao, Diu"},
+    {44, "Desroches"},           {55, "Farquhar"},
+    {57, "Fr. Equatorial Africa"}, {58, "French Indo-China"},
+    {59, "French West Africa"},  {67, "French India"},
+    {68, "Kuwait/Saudi Arabia NZ"}, {81, "Germany (deleted)"},
+    {93, "Geyser Reef"},         {101, "Goa"},
+    {113, "Ifni"},               {115, "Italian Somaliland"},
+    {154, "Yemen Arab Rep."},    {164, "Manchuria"},
+    {178, "Minerva Reef"},       {184, "Netherlands N. Guinea"},
+    {193, "Okinawa"},            {194, "Okino Tori-shima"},
+    {200, "Portuguese Timor"},   {208, "Ruanda-Urundi"},
+    {210, "Saar"},               {226, "Saudi Arabia/Iraq NZ"},
+    {228, "Serrana Bank & Roncador"}, {229, "German Dem. Rep."},
+    {231, "Sikkim"},             {264, "Tangier"},
+    {268, "Tibet"},              {271, "Trieste"},
+};
+
+}  // namespace
+
+CtyConversion ConvertCtyToPrefixLib(const std::string& ctyText) {
+  CtyConversion result;
+  std::vector<OutLine> lines;
+  std::set<std::string> seen;
+  for (const std::string& record : Split(ctyText, ';')) {
+    if (Trim(record).empty()) continue;
+    Entity entity;
+    if (!ParseEntity(record, entity)) {
+      ++result.badRecords;
+      continue;
+    }
+    AddEntityLines(entity, seen, lines, result);
+  }
+  FinishLines(lines, result);
+  return result;
+}
+
+CtyConversion ConvertCtyCsvToPrefixLib(const std::string& csvText) {
+  CtyConversion result;
+  std::vector<OutLine> lines;
+  std::set<std::string> seen;
+  std::set<std::string> exactSeen;
+  for (const std::string& record : Split(csvText, '\n')) {
+    if (Trim(record).empty()) continue;
+    Entity entity;
+    if (!ParseCsvEntity(record, entity)) {
+      ++result.badRecords;
+      continue;
+    }
+    AddEntityLines(entity, seen, lines, result);
+    // Entities marked "*" (counted apart by other awards) carry the DXCC entity they belong
+    // to; their line is kept so that PREFIX.LIB lines naming them find their number.
+    result.dxccLib += DxccEntityLine(entity);
+    for (const std::string& entry : entity.prefixes) {
+      if (entry[0] == '=' && exactSeen.insert(PrefixOf(entry)).second)
+        result.dxccLib += DxccExactLine(entity, entry);
+    }
+  }
+  for (const DeletedEntity& gone : kDeletedEntities)
+    result.dxccLib += std::to_string(gone.number) + ",,,,,-1," + gone.name + "\r\n";
+  FinishLines(lines, result);
   return result;
 }

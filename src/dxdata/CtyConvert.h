@@ -6,6 +6,7 @@
 
 struct CtyConversion {
   std::string prefixLib;             // the PREFIX.LIB bytes: 80-byte lines with CR LF
+  std::string dxccLib;               // the DXCC.LIB text (from cty.csv only)
   int entities = 0;                  // entity records read
   int lines = 0;                     // lines written
   int exactCallsSkipped = 0;         // "=CALL" entries: a prefix key cannot hold them
@@ -21,3 +22,8 @@ struct CtyConversion {
 // per-prefix zone, position and continent overrides applied; the lines are ordered longest
 // key first, so that the first matching line is the longest matching prefix.
 CtyConversion ConvertCtyToPrefixLib(const std::string& ctyText);
+
+// The same lines from cty.csv, which also gives every entity's DXCC number: DXCC.LIB then
+// lists the entities ("number,primary,continent,cq,itu,deleted,name"), the exact calls
+// ("=CALL,number,continent,cq,itu") and the deleted entities of the DXCC list.
+CtyConversion ConvertCtyCsvToPrefixLib(const std::string& csvText);

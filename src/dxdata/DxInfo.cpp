@@ -3,6 +3,7 @@
 // line that fits the callsign, confirmed with the user when it is marked uncertain.
 #include "dxdata/DxInfo.h"
 
+#include "dxdata/AwardHooks.h"
 #include "state/ProgramState.h"
 #include "dxdata/BeamHeading.h"
 #include "dxdata/StateInfo.h"
@@ -59,6 +60,15 @@ void DrawPanel(const std::string& call, const PrefixLine& line) {
   PrintAt("Beam Heading =" + SignedNumber(heading) + " degrees", 17, kTextCol, 0);
 }
 
+// Whether the entity is a new one, right-aligned on the panel's last row (it leaves the start
+// of a state comment there readable).
+void ShowNewOneMark(const std::string& call, const LogRecord& entry) {
+  const std::string mark = NewOneMark(call, entry.frequency, entry.mode);
+  if (mark.empty()) return;
+  const std::string text = " " + mark;
+  PrintAt(text, kPanelBottom, kPanelRight - static_cast<int>(text.size()) + 1, 0);
+}
+
 }  // namespace
 
 std::string CountryLine(const PrefixLine& line) {
@@ -102,4 +112,5 @@ void DxInfo() {
     if (!Program().contestMode) PrintAt(entry.country, kCountryRow, kCountryCol, 0);
   }
   if (TrimRight(entry.state).size() > 0) StateInfo();
+  if (!country.empty()) ShowNewOneMark(call, entry);
 }

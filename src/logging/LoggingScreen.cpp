@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "dxdata/AwardHooks.h"
 #include "logging/ClockRefresh.h"
 #include "state/ProgramState.h"
 #include "dxdata/DxInfo.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int kNotepadRequest = 5;
 constexpr int kWorkedBeforeRequest = 6;
+constexpr int kAwardsRequest = 7;
 constexpr int kMessageRow = 20;
 
 enum class LoopStep { Stay, Leave };
@@ -183,6 +185,8 @@ void CtrlKey(int field) {
     Log().buffers[kEntryBuffer].notepad = number;
   } else if (request == kWorkedBeforeRequest) {
     if (LoggingHook().workedBeforeView) LoggingHook().workedBeforeView();
+  } else if (request == kAwardsRequest) {
+    ShowAwardsScreen();
   }
   if (request != 0) RedrawLoggingScreen();
 }

@@ -3,6 +3,7 @@
 #include "logging/PartialCallCheck.h"
 
 #include <vector>
+#include "dxdata/MasterScp.h"
 #include "logging/DupeCheck.h"
 #include "logstore/LogStore.h"
 #include "platform/Keyboard.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr int kPossiblesLimit = 14;
 constexpr int kPossiblesFirstRow = 3;
 constexpr int kPossiblesCol = 37;
+constexpr int kScpMarkCol = 36;
+constexpr size_t kScpShortestPattern = 2;   // one character would match most of the list
+const char* const kScpMark = "\xFA";       // a known call, not in the log
 
 }  // namespace
 
@@ -26,7 +30,19 @@ void PartialCallCheck() {
   std::string pattern = RightTrim(log.buffers[kEntryBuffer].callsign);
   std::vector<int> found = PartialCallMatches(log.index, log.count, pattern, kPossiblesLimit);
   int row = kPossiblesFirstRow;
-  for (int n : found) PrintAt(log.index[n].callsign, row++, kPossiblesCol, 0);
+  std::vector<std::string> shown;
+  for (int n : found) {
+    PrintAt(log.index[n].callsign, row++, kPossiblesCol, 0);
+    shown.push_back(RightTrim(std::string(log.index[n].callsign)));
+  }
+  // Then the known calls of MASTER.SCP, each marked, in the rows left.
+  const size_t left = kPossiblesLimit - found.size();
+  if (left > 0 && pattern.size() >= kScpShortestPattern) {
+    for (const std::string& call : ScpMatches(MasterScp(), pattern, left, shown)) {
+      PrintAt(kScpMark, row, kScpMarkCol, 0);
+      PrintAt(call.substr(0, kCallsign.width), row++, kPossiblesCol, 0);
+    }
+  }
   // A terminal sends Alt only with a key; that key called the list and must not also
   // answer its prompt.
   platform::KeyEvent key;

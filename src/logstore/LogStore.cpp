@@ -93,6 +93,7 @@ bool ReadRecord(int32_t n) {
 
 void WriteRecord(int buffer, int32_t n) {
   platform::FilePutRecord(kLogChannel, n, EncodeRecord(Log().buffers[buffer]));
+  ++Log().writes;
 }
 
 void CopyToIndex(int entry, const LogRecord& rec) {

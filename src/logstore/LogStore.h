@@ -38,6 +38,7 @@ struct LogStore {
   std::string loadedDirectory;      // where it was loaded from: it stays bound to that file
   bool readOnly = false;            // its file may only be read: saving is refused
   std::string customTitle = "TRACK";
+  uint32_t writes = 0;              // records written since start, so derived views can tell
 };
 
 LogStore& Log();

@@ -2,9 +2,12 @@
 // The PacketCluster window: its boxes and fields, the announce line, and picking a spot.
 #include "packet/PacketClusterWindow.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
-#include "state/ProgramState.h"
+#include "dxdata/AwardHooks.h"
 #include "state/Clock.h"
+#include "state/ProgramState.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "packet/PacketHooks.h"
@@ -35,6 +38,8 @@ constexpr int kCommentCol = 36;
 constexpr int kKeyCol = 9;
 constexpr int kEnterCode = 13;
 constexpr int kEscCode = 27;
+constexpr int kMarkCol = 72;     // right of the spot box, up to the window's frame
+constexpr int kMarkWidth = 8;
 
 const std::string kNoCall(12, '\0');
 
@@ -49,13 +54,46 @@ std::string RightTrimmed(std::string text) {
   return text;
 }
 
+// Modes a spotter names in the comment; the first one found is the spot's mode.
+const char* const kSpotModes[] = {"CW", "SSB", "USB", "LSB", "AM", "FM", "RTTY", "PSK",
+                                  "PSK31", "FT8", "FT4", "JT65", "JT9", "MFSK", "OLIVIA"};
+
+std::string SpotMode(const std::string& comment) {
+  size_t at = 0;
+  while (at < comment.size()) {
+    const size_t end = std::min(comment.find(' ', at), comment.size());
+    const std::string word = UpperCase(comment.substr(at, end - at));
+    for (const char* mode : kSpotModes)
+      if (word == mode) return word;
+    at = end + 1;
+  }
+  return "";
+}
+
+// The "new one" mark of a spot's call on the spot's band, in the mode its comment names,
+// cut to the room beside the box (CONFIRMED becomes CONFIRMD); "" for an empty slot or an
+// unknown entity.
+std::string SpotMark(const std::string& spot) {
+  std::string mark;
+  if (spot.substr(9, 12) != kNoCall) {
+    const double kilohertz = std::strtod(spot.substr(0, 7).c_str(), nullptr);
+    mark = NewOneMark(spot.substr(9, 12), std::to_string(kilohertz / 1000.0), SpotMode(spot.substr(22, 31)));
+    if (mark == "CONFIRMED") mark = "CONFIRMD";
+  }
+  return mark.substr(0, kMarkWidth);
+}
+
 void DrawWindow() {
   const ScreenAttributes& a = Attrs();
   DrawBox(1, 80, 1, 25, 176, a.shading, a.highlight, 0);
   PrintAt(" " + kProgramName + " - PacketCluster (tm) ", 25, 48, a.normal);
   DrawBox(8, 71, 3, 14, 3, a.highlight, a.normal, 7);
   PrintAt(" Recent Spots ", 3, 10, 0);
-  for (int i = 1; i <= kSpotSlots; ++i) PrintAt(Packet().spots[i - 1], i + 3, kSlotCol, 0);
+  for (int i = 1; i <= kSpotSlots; ++i) {
+    PrintAt(Packet().spots[i - 1], i + 3, kSlotCol, 0);
+    const std::string mark = SpotMark(Packet().spots[i - 1]);
+    if (!mark.empty()) PrintAt(mark, i + 3, kMarkCol, a.highlight);
+  }
   DrawBox(8, 71, 17, 19, 3, a.highlight, a.normal, 7);
   PrintAt(" Callsign \xCD\xCD\xCD Frequency \xCD Comment ", 17, 10, 0);
 }

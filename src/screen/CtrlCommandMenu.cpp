@@ -20,9 +20,11 @@ constexpr int kScanS = 31;
 constexpr int kScanD = 32;
 constexpr int kScanV = 47;
 constexpr int kScanN = 49;
+constexpr int kScanW = 17;   // not shown in the box: the award standings
 
 constexpr int kRequestNotepad = 5;
 constexpr int kRequestWorkedBefore = 6;
+constexpr int kRequestAwards = 7;
 
 // The menu waits up to 100 polls of 10 ms each, about a second, for the letter.
 constexpr int kPolls = 100;
@@ -101,6 +103,7 @@ void CtrlCommandMenu(int& request) {
     case kScanP: request = Called(ToolkitHook().packetCluster) ? -1 : 0; break;
     case kScanN: request = kRequestNotepad; break;
     case kScanV: request = kRequestWorkedBefore; break;
+    case kScanW: request = kRequestAwards; break;
     default: request = 0; break;
   }
 

@@ -78,7 +78,7 @@ TEST(ProgramOptions, ExportWritesTheHeaderAndRecordsToStandardOutputOrAFile) {
       "<ADIF_VER:5>3.1.0 \r\n<PROGRAMID:7>LOG-WBL \r\n<PROGRAMVERSION:4>4.06 \r\n"
       "<CREATED_TIMESTAMP:15>20261220 083005 \r\n<EOH>\r\n"
       "<CALL:4>W1AW <QSO_DATE:8>19921220 <TIME_ON:6>140000 <FREQ:8>14.02500 <BAND:3>20m "
-      "<MODE:2>CW <QSL_SENT:1>N <QSL_RCVD:1>N <EOR>\r\n";
+      "<MODE:2>CW <DXCC:3>291 <CQZ:1>5 <ITUZ:1>8 <CONT:2>NA <QSL_SENT:1>N <QSL_RCVD:1>N <EOR>\r\n";
   EXPECT_EQ(out.str(), expected);
 
   std::ostringstream fileOut;

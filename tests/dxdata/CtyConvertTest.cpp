@@ -158,3 +158,35 @@ TEST(CtyConvertTest, ALineEndInsideAHeaderFieldDoesNotCutTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A few lines in the form of cty.csv: an entity with a zone override and exact calls, an
+// entity marked "*" that belongs to another's number, one with exact calls only, and a line
+// that is no entity.
+const char kCtyCsv[] =
+    "K,United States,291,NA,5,8,37.60,91.87,5.0,K W AA0(4)[7] =K1XYZ/KH6 =N2NL/MM(7);\n"
+    "*IT9,Sicily,248,EU,15,28,37.50,-14.00,-1.0,IT9 IB9;\n"
+    "I,Italy,248,EU,15,28,42.82,-12.58,-1.0,I IZ;\n"
+    "3D2/c,Conway Reef,489,OC,32,56,-22.00,-175.00,-12.0,=3D2CR =3D20CR{AS};\n"
+    "not an entity line;\n";
+
+TEST(CtyCsvConvertTest, PrefixLinesAndTheEntityFile) {
+  const CtyConversion c = ConvertCtyCsvToPrefixLib(kCtyCsv);
+  EXPECT_EQ(c.entities, 4);
+  EXPECT_EQ(c.badRecords, 1);
+  std::map<std::string, PrefixLine> lines = ByKey(c.prefixLib);
+  EXPECT_EQ(lines.at("AA0  K").cqZone, DxTest::Pad("4", 14));
+  EXPECT_EQ(lines.at("AA0  K").ituZone, DxTest::Pad("7", 14));
+  EXPECT_EQ(lines.at("IT9  *").dxcc, "*IT9    ");
+  EXPECT_EQ(lines.at("K    K").longitude, "-91.9");
+  EXPECT_EQ(lines.count("3D2C*"), 0u);   // exact calls only: no line
+  const std::string dxccLib = c.dxccLib;
+  for (const char* line : {"291,K,NA,5,8,0,United States\r\n", "=K1XYZ/KH6,291,NA,5,8\r\n",
+                           "=N2NL/MM,291,NA,7,8\r\n", "248,*IT9,EU,15,28,0,Sicily\r\n",
+                           "248,I,EU,15,28,0,Italy\r\n", "489,3D2/c,OC,32,56,0,Conway Reef\r\n",
+                           "=3D20CR,489,AS,32,56\r\n", "28,,,,,-1,Canal Zone\r\n"})
+    EXPECT_NE(dxccLib.find(line), std::string::npos) << line;
+}
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include "dxdata/AwardHooks.h"
+#include "dxdata/DxccTable.h"
 #include "state/ProgramState.h"
 #include "dxdata/PrefixIndex.h"
 #include "logstore/LogStore.h"
@@ -36,6 +38,8 @@ class DxTest : public ::testing::Test {
     Log() = LogStore();
     Attrs() = ScreenAttributes();
     PrefixIndex() = PrefixIndexState();
+    DxccTable() = DxccTableState();
+    SetAwardHooks(nullptr, nullptr);
     temp_.emplace("logwbl-dxdata-");
     dir_ = temp_->Path();
     Program().homeDirectory = dir_.string() + "/";

@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "state/ProgramState.h"
+#include "dxdata/AwardHooks.h"
+#include "dxdata/MasterScp.h"
 #include "state/Clock.h"
+#include "state/ProgramState.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
@@ -44,6 +46,8 @@ class FreshStateTest : public ::testing::Test {
     Logging() = LoggingState();
     Clock() = ClockState();
     Editor() = FieldEditorState();
+    SetAwardHooks(nullptr, nullptr);   // start-up registers them; a test asks for them
+    MasterScp() = MasterScpState();     // and loads the known calls
     platform::FileCloseAll();
     temp_.reset();
     temp_.emplace(prefix_);
