@@ -46,13 +46,13 @@ bool ScoresAsCw(const std::string& mode) {
   return m == "CW" || m == "FSK" || m == "RTTY";
 }
 
-std::string DupeKey(const LogRecord& rec, bool separate) {
-  std::string key = FitField(rec.callsign, 12);
+std::string DupeKey(const DupeQso& rec, bool separate) {
+  std::string key = rec.callsign;
   if (separate) key += std::string(1, ClassifyBand(rec.frequency).letter) + ClassifyMode(rec.mode);
   return key.substr(0, 16);
 }
 
-std::string PageTitle(const DupeJob& job, const LogRecord& first) {
+std::string PageTitle(const DupeJob& job, const DupeQso& first) {
   return "CONTEST LOG FOR " + job.contest.name + " - " +
          FormatDateTime(first.startTime, "mmm-dd-yyyy");
 }
@@ -72,9 +72,53 @@ void WritePageHead(const DupeJob& job, const std::string& title, int page, DupeO
   out.Line();
 }
 
+void AddToMultiplierList(int32_t number, const std::string& multiplier) {
+  try {
+    platform::FilePutRecord(kMultiplierChannel, number, multiplier);
+  } catch (const platform::ProgramError& error) {
+    throw DupeFailure("Cannot write the file " + platform::FilePath(kMultiplierChannel) +
+                      " (error " + std::to_string(error.number) + ")");
+  }
+}
+
+// The multiplier list lives while the job runs: however the job ends, it is closed and
+// deleted.
+struct MultiplierList {
+  explicit MultiplierList(const std::string& name, bool used) : name_(name), used_(used) {
+    if (!used_) return;
+    try {
+      platform::FileOpen(kMultiplierChannel, name_, platform::FileMode::Random, kMultiplierWidth);
+    } catch (const platform::ProgramError&) {
+      throw DupeFailure("Cannot open the multiplier list " + name_);
+    }
+  }
+  ~MultiplierList() {
+    if (!used_) return;
+    platform::FileClose(kMultiplierChannel);
+    std::remove(platform::ResolvePath(name_).c_str());
+  }
+  const std::string name_;
+  const bool used_;
+};
+
 }  // namespace
 
-ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<LogRecord>& records,
+std::vector<bool> DupeMarks(const DupeJob& job, const std::vector<DupeQso>& records) {
+  std::vector<std::string> keys;
+  keys.reserve(records.size());
+  for (const DupeQso& rec : records) keys.push_back(DupeKey(rec, job.contest.separateDupeSheets));
+  // Equal keys sorted together in log order: all but the first of each run are dupes.
+  std::vector<int32_t> order(records.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int32_t a, int32_t b) { return keys[a] < keys[b]; });
+  std::vector<bool> dupes(records.size(), false);
+  for (size_t k = 1; k < order.size(); ++k)
+    if (keys[order[k]] == keys[order[k - 1]]) dupes[order[k]] = true;
+  return dupes;
+}
+
+ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& records,
                                 DupeOutput& out) {
   const ContestSettings& c = job.contest;
   const bool scoring = c.cwPoints != 0 || c.phonePoints != 0;
@@ -82,14 +126,15 @@ ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<LogRecord>
   const bool listOpen = platform::FileIsOpen(kMultiplierChannel);
   ContestLogTotals totals;
   std::unordered_set<std::string> known;
-  std::unordered_set<std::string> keys;
+  const std::vector<bool> dupes = DupeMarks(job, records);
   int page = 0;
   int line = c.qsosPerPage;
   for (size_t i = 0; i < records.size(); ++i) {
-    const LogRecord& rec = records[i];
+    const DupeQso& rec = records[i];
     ++line;
-    DupeShow(20, 5, "Processed Entries" + PrintedNumber(static_cast<long long>(i + 1)) +
-                        std::string(35, ' '));
+    if (DupeProgressDue() || i + 1 == records.size())
+      DupeShow(20, 5, "Processed Entries" + PrintedNumber(static_cast<long long>(i + 1)) +
+                          std::string(35, ' '));
     if (line > c.qsosPerPage) {
       line = 1;
       if (++page > 1) out.Write("\f\r\n");
@@ -101,16 +146,14 @@ ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<LogRecord>
       const std::string value = FitField(rec.city, kMultiplierWidth);
       if (known.insert(value).second) {
         totals.multipliers.push_back(value);
-        if (listOpen)
-          platform::FilePutRecord(kMultiplierChannel,
-                                  static_cast<int32_t>(totals.multipliers.size()), value);
+        if (listOpen) AddToMultiplierList(static_cast<int32_t>(totals.multipliers.size()), value);
         newMultiplier = NewMultiplierText(value);
       }
     }
     std::string pointsText = "________";
     if (scoring) {
       int points = ScoresAsCw(rec.mode) ? c.cwPoints : c.phonePoints;
-      if (!keys.insert(DupeKey(rec, c.separateDupeSheets)).second) {
+      if (dupes[i]) {
         pointsText = "DUPE";
         points = 0;
       } else {
@@ -157,24 +200,29 @@ std::string MultiplierChecklist(const ContestLogTotals& totals) {
   return out;
 }
 
-void ContestLogJob(const DupeJob& job, const std::vector<LogRecord>& records) {
+void ContestLogJob(const DupeJob& job, const std::vector<DupeQso>& records) {
   const bool multipliers = !RightTrim(job.contest.multiplierTitle).empty();
-  const std::string mpyName = job.logbookName + ".MPY";
-  auto openList = [&] {
-    if (!multipliers) return;
-    try {
-      platform::FileOpen(kMultiplierChannel, mpyName, platform::FileMode::Random,
-                         kMultiplierWidth);
-    } catch (const platform::ProgramError&) {
-      throw DupeFailure("Cannot open the multiplier list " + mpyName);
-    }
-  };
-  openList();
+  const std::string cabrilloName = job.logbookName + ".CBR";
+  // The Cabrillo copy of an older log must not stand beside the new text file.
+  std::remove(platform::ResolvePath(cabrilloName).c_str());
+  MultiplierList list(job.logbookName + ".MPY", multipliers);
   DupeOutput out;
   out.OpenFile(job.logbookName + ".TXT");
-  ContestLogTotals totals = ContestLogPass(job, records, out);
+  ContestLogTotals totals;
+  try {
+    totals = ContestLogPass(job, records, out);
+  } catch (const DupeEnd&) {
+    out.Close();   // Esc: the pages written so far
+    throw;
+  }
   out.Close();
-  WriteCabrilloFile(job, records, totals);
+  try {
+    WriteCabrilloFile(job, records, totals);
+  } catch (const DupeFailure& failure) {
+    // The sponsor's copy is extra: its failure is shown and the log is printed all the same.
+    DupeShow(22, 5, std::string("ERROR: ") + failure.what());
+    platform::Tone(500, 2);
+  }
 
   platform::Tone(750, 1);
   DupeShow(20, 5, "Results are stored in disk file " + job.logbookName + ".TXT..." +
@@ -185,12 +233,10 @@ void ContestLogJob(const DupeJob& job, const std::vector<LogRecord>& records) {
   DupeShow(21, 5, "Printing..." + std::string(62, ' '));
   totals = ContestLogPass(job, records, out);
   out.Close();
-  platform::FileClose(kMultiplierChannel);
 
   if (multipliers) {
     out.OpenPrinter();
     out.Write(MultiplierChecklist(totals));
     out.Close();
-    std::remove(platform::ResolvePath(mpyName).c_str());
   }
 }

@@ -26,7 +26,7 @@ class DupeStartTest : public ::testing::Test {
     TempDir::Write("TEMP-WBL", handOff);
     TempDir::Write("CONTEST.ID", kContestLine);
     std::string bytes;
-    for (const LogRecord& rec : MakeLog(qsos)) bytes += EncodeRecord(rec);
+    for (const TestQso& q : qsos) bytes += EncodeRecord(MakeRecord(q));
     TempDir::Write("CONTEST1.LOG", bytes);
   }
   static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
