@@ -141,7 +141,7 @@ int RunDupeWbl(std::string* message) {
   } catch (const DupeFailure& failure) {
     platform::FileCloseAll();
     DupeShow(22, 5, std::string("ERROR: ") + failure.what());
-    if (message) *message = failure.what();
+    if (message) *message = RightTrim(failure.what());
     return 1;
   }
   platform::FileCloseAll();
