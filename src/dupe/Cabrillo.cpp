@@ -2,9 +2,11 @@
 // Cabrillo 3.0 output: the header tags a sponsor needs (those the log cannot know are left
 // empty for the operator) and QSO lines in the template's columns, in ASCII only.
 #include "dupe/Cabrillo.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 #include "dupe/BandClass.h"
 #include "logstore/DateTime.h"
 #include "platform/Cp437.h"
@@ -44,7 +46,7 @@ const HfBand kHfBands[] = {{1800, 2000, "160M"},   {3500, 4000, "80M"},   {7000,
                            {14000, 14350, "20M"},  {21000, 21450, "15M"}, {28000, 29700, "10M"}};
 
 // Modes that are neither CW, RTTY nor voice, by the start of the MODE text.
-const char* const kDigitalModes[] = {"PSK", "FT", "JT", "SSTV", "OLIV", "MFSK", "HELL", "PKT",
+constexpr std::string_view kDigitalModes[] = {"PSK", "FT", "JT", "SSTV", "OLIV", "MFSK", "HELL", "PKT",
                                      "PAC", "DIG", "DATA", "MSK", "Q65", "JS8", "WSPR",
                                      "THOR", "DOM", "FSQ", "MT63", "AMTO", "FAX", "ROS", "ARDO",
                                      "VARA", "CONT", "THRB", "PAX"};
@@ -163,8 +165,8 @@ std::string CategoryBandOfLog(const std::vector<DupeQso>& records) {
   return *bands.begin();
 }
 
-bool StartsWith(const std::string& text, const char* start) {
-  return text.compare(0, std::char_traits<char>::length(start), start) == 0;
+bool StartsWith(const std::string& text, std::string_view start) {
+  return std::string_view(text).substr(0, start.size()) == start;
 }
 
 }  // namespace
@@ -182,7 +184,7 @@ std::string CabrilloFrequency(const std::string& frequency) {
 
 std::string CabrilloMode(const std::string& mode) {
   const std::string m = Trim(UpperCase(mode));
-  for (const char* digital : kDigitalModes)
+  for (std::string_view digital : kDigitalModes)
     if (StartsWith(m, digital)) return "DG";
   if (m.find("CW") != std::string::npos) return "CW";
   if (m.find("FSK") != std::string::npos || m.find("RTTY") != std::string::npos || m == "RY")
@@ -194,13 +196,16 @@ std::string CabrilloMode(const std::string& mode) {
 long ClaimedScore(const DupeJob& job, const std::vector<DupeQso>& records,
                   const ContestLogTotals& totals) {
   if (RightTrim(job.contest.multiplierTitle).empty()) return totals.points;
-  const std::vector<bool> dupes = DupeMarks(job, records);
-  std::set<std::string> claimed;
+  const std::vector<bool> dupes =
+      totals.dupes.size() == records.size() ? totals.dupes : DupeMarks(job, records);
+  std::vector<std::string> claimed;
   for (size_t i = 0; i < records.size(); ++i) {
     const std::string multiplier = RightTrim(records[i].city);
-    if (!dupes[i] && !multiplier.empty()) claimed.insert(multiplier);
+    if (!dupes[i] && !multiplier.empty()) claimed.push_back(multiplier);
   }
-  return totals.points * static_cast<long>(claimed.size());
+  std::sort(claimed.begin(), claimed.end());
+  const auto distinct = std::unique(claimed.begin(), claimed.end()) - claimed.begin();
+  return totals.points * static_cast<long>(distinct);
 }
 
 std::string CabrilloQsoLine(const DupeJob& job, const DupeQso& rec) {
@@ -212,8 +217,7 @@ std::string CabrilloQsoLine(const DupeJob& job, const DupeQso& rec) {
   if (call.empty()) call = kMissing;
   const std::string line =
       "QSO: " + RightColumn(CabrilloFrequency(rec.frequency), 5) + " " + CabrilloMode(rec.mode) +
-      " " + FormatDateTime(rec.startTime, "yyyy-mm-dd") + " " +
-      FormatDateTime(rec.startTime, "hhmm") + " " + Column(Ascii(job.callsign), 13) + " " +
+      " " + IsoDate(rec.startTime) + " " + HourMinute(rec.startTime) + " " + Column(Ascii(job.callsign), 13) + " " +
       Exchange(rec.reportSent, serials ? &serial : nullptr) + " " + Column(call, 13) + " " +
       Exchange(rec.reportRcvd, multipliers ? &multiplier : nullptr);
   return RightTrim(line);

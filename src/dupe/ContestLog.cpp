@@ -2,9 +2,10 @@
 // The contest log passes, their page layout and scoring, and the multiplier checklist.
 #include "dupe/ContestLog.h"
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <unordered_map>
-#include <unordered_set>
+#include <cstring>
 #include "dupe/BandClass.h"
 #include "dupe/Cabrillo.h"
 #include "dupe/DupeScreen.h"
@@ -72,14 +73,33 @@ void WritePageHead(const DupeJob& job, const std::string& title, int page, DupeO
   out.Line();
 }
 
-void AddToMultiplierList(int32_t number, const std::string& multiplier) {
-  try {
-    platform::FilePutRecord(kMultiplierChannel, number, multiplier);
-  } catch (const platform::ProgramError& error) {
-    throw DupeFailure("Cannot write the file " + platform::FilePath(kMultiplierChannel) +
-                      " (error " + std::to_string(error.number) + ")");
+// New multipliers go to the list file in batches, one write for many records.
+class MultiplierWriter {
+ public:
+  explicit MultiplierWriter(bool open) : open_(open) {}
+  void Add(const std::string& multiplier) {
+    if (!open_) return;
+    pending_ += multiplier;
+    if (pending_.size() >= kListBatch * kMultiplierWidth) Flush();
   }
-}
+  void Flush() {
+    if (pending_.empty()) return;
+    try {
+      platform::FilePutRecords(kMultiplierChannel, next_, pending_);
+    } catch (const platform::ProgramError& error) {
+      throw DupeFailure("Cannot write the file " + platform::FilePath(kMultiplierChannel) +
+                        " (error " + std::to_string(error.number) + ")");
+    }
+    next_ += static_cast<int32_t>(pending_.size() / kMultiplierWidth);
+    pending_.clear();
+  }
+
+ private:
+  static constexpr size_t kListBatch = 512;
+  const bool open_;
+  int32_t next_ = 1;   // the record the first pending multiplier goes to
+  std::string pending_;
+};
 
 // The multiplier list lives while the job runs: however the job ends, it is closed and
 // deleted.
@@ -101,32 +121,60 @@ struct MultiplierList {
   const bool used_;
 };
 
+// For each key, whether an earlier one is equal: the keys sorted with their places, so that
+// equal keys stand together in log order.
+template <size_t N>
+std::vector<bool> RepeatMarks(const std::vector<std::array<char, N>>& keys) {
+  std::vector<int32_t> order(keys.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
+  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    const int diff = std::memcmp(keys[a].data(), keys[b].data(), N);
+    return diff != 0 ? diff < 0 : a < b;
+  });
+  std::vector<bool> repeated(keys.size(), false);
+  for (size_t k = 1; k < order.size(); ++k)
+    if (keys[order[k]] == keys[order[k - 1]]) repeated[order[k]] = true;
+  return repeated;
+}
+
 }  // namespace
 
 std::vector<bool> DupeMarks(const DupeJob& job, const std::vector<DupeQso>& records) {
-  std::vector<std::string> keys;
-  keys.reserve(records.size());
-  for (const DupeQso& rec : records) keys.push_back(DupeKey(rec, job.contest.separateDupeSheets));
-  // Equal keys sorted together in log order: all but the first of each run are dupes.
-  std::vector<int32_t> order(records.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int32_t a, int32_t b) { return keys[a] < keys[b]; });
-  std::vector<bool> dupes(records.size(), false);
-  for (size_t k = 1; k < order.size(); ++k)
-    if (keys[order[k]] == keys[order[k - 1]]) dupes[order[k]] = true;
-  return dupes;
+  std::vector<std::array<char, 16>> keys(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    const std::string key = FitField(DupeKey(records[i], job.contest.separateDupeSheets), 16);
+    std::copy(key.begin(), key.end(), keys[i].begin());
+  }
+  return RepeatMarks(keys);
+}
+
+ContestMarks MarkContestLog(const DupeJob& job, const std::vector<DupeQso>& records) {
+  ContestMarks marks;
+  marks.dupes = DupeMarks(job, records);
+  std::vector<std::array<char, kMultiplierWidth>> values(records.size());
+  for (size_t i = 0; i < records.size(); ++i)
+    std::copy(records[i].city.bytes, records[i].city.bytes + kMultiplierWidth, values[i].begin());
+  marks.repeatedMultipliers = RepeatMarks(values);
+  return marks;
 }
 
 ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& records,
                                 DupeOutput& out) {
+  return ContestLogPass(job, records, MarkContestLog(job, records), out);
+}
+
+ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& records,
+                                const ContestMarks& marks, DupeOutput& out) {
   const ContestSettings& c = job.contest;
   const bool scoring = c.cwPoints != 0 || c.phonePoints != 0;
   const bool multipliers = !RightTrim(c.multiplierTitle).empty();
-  const bool listOpen = platform::FileIsOpen(kMultiplierChannel);
+  MultiplierWriter list(platform::FileIsOpen(kMultiplierChannel));
   ContestLogTotals totals;
-  std::unordered_set<std::string> known;
-  const std::vector<bool> dupes = DupeMarks(job, records);
+  totals.dupes = marks.dupes;
+  const std::vector<bool>& dupes = marks.dupes;
+  // The whole text in one piece: about a line and a line end per QSO and a head per page.
+  out.Reserve(records.size() * (c.qsosPerPage < 30 ? 90 : 88) + 4096 +
+              (records.size() / static_cast<size_t>(c.qsosPerPage) + 1) * 4096);
   int page = 0;
   int line = c.qsosPerPage;
   for (size_t i = 0; i < records.size(); ++i) {
@@ -143,10 +191,10 @@ ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& 
     }
     std::string newMultiplier = "________";
     if (multipliers) {
-      const std::string value = FitField(rec.city, kMultiplierWidth);
-      if (known.insert(value).second) {
+      if (!marks.repeatedMultipliers[i]) {
+        const std::string value = rec.city;
         totals.multipliers.push_back(value);
-        if (listOpen) AddToMultiplierList(static_cast<int32_t>(totals.multipliers.size()), value);
+        list.Add(value);
         newMultiplier = NewMultiplierText(value);
       }
     }
@@ -166,12 +214,13 @@ ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& 
     const std::string rcvd = multipliers ? RightTrim(rec.reportRcvd) + "-" +
                                                FitField(rec.city, kMultiplierWidth)
                                          : FitField(rec.reportRcvd, 10);
-    out.Line(FormatDateTime(rec.startTime, "hhmm") + "  " + Field(rec.frequency, 3) + "/" +
+    out.Line(HourMinute(rec.startTime) + "  " + Field(rec.frequency, 3) + "/" +
              Field(rec.mode, 3) + " " + Field(rec.callsign, 12) + Field(sent, 14) +
              Field(rcvd, 22) + Field(newMultiplier, 8) + " ____" + Field(pointsText, 4) + "____");
     if (c.qsosPerPage < 30) out.Line();
     if (DupeEscWaiting()) throw DupeEnd{};
   }
+  list.Flush();
   out.Line();
   out.Line();
   const std::string multiplierTotal =
@@ -208,9 +257,10 @@ void ContestLogJob(const DupeJob& job, const std::vector<DupeQso>& records) {
   MultiplierList list(job.logbookName + ".MPY", multipliers);
   DupeOutput out;
   out.OpenFile(job.logbookName + ".TXT");
+  const ContestMarks marks = MarkContestLog(job, records);
   ContestLogTotals totals;
   try {
-    totals = ContestLogPass(job, records, out);
+    totals = ContestLogPass(job, records, marks, out);
   } catch (const DupeEnd&) {
     out.Close();   // Esc: the pages written so far
     throw;
@@ -231,7 +281,7 @@ void ContestLogJob(const DupeJob& job, const std::vector<DupeQso>& records) {
   DupeShow(21, 5, "Put Printer ON LINE, Position Paper AT TOP OF FORM and HIT ANY KEY... ");
   DupeWaitKey();
   DupeShow(21, 5, "Printing..." + std::string(62, ' '));
-  totals = ContestLogPass(job, records, out);
+  totals = ContestLogPass(job, records, marks, out);
   out.Close();
 
   if (multipliers) {

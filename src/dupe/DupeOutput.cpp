@@ -27,6 +27,10 @@ void DupeOutput::OpenPrinter() {
   open_ = true;
 }
 
+void DupeOutput::Reserve(size_t bytes) {
+  if (!toPrinter_) pending_.reserve(bytes);
+}
+
 void DupeOutput::Write(const std::string& bytes) {
   pending_ += bytes;
   if (toPrinter_ && pending_.size() >= kPieceSize) SendToPrinter();

@@ -10,6 +10,7 @@ class DupeOutput {
  public:
   void OpenFile(const std::string& name);   // replaced when closed
   void OpenPrinter();
+  void Reserve(size_t bytes);               // room for a file's text, so it grows in one step
   void Write(const std::string& bytes);
   void Line(const std::string& line = "");  // the line and CR LF
   void Close();                             // the file written, or what is left printed

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
 
 // A text field of fixed width; reads as the std::string the log record holds.
@@ -36,3 +37,18 @@ struct DupeQso {
         reportRcvd(rec.reportRcvd), frequency(rec.frequency), mode(rec.mode),
         startTime(rec.startTime) {}
 };
+
+// The start time as "hhmm" and the date as "yyyy-mm-dd", as FormatDateTime gives them, without
+// reading a pattern for every QSO (an invalid value is day 0, as there).
+inline std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+inline std::string HourMinute(double value) {
+  DateParts parts;
+  SplitDateTime(value, parts);
+  return TwoDigits(parts.hour) + TwoDigits(parts.minute);
+}
+inline std::string IsoDate(double value) {
+  DateParts parts;
+  SplitDateTime(value, parts);
+  return TwoDigits(parts.year / 100) + TwoDigits(parts.year) + "-" + TwoDigits(parts.month) + "-" +
+         TwoDigits(parts.day);
+}
