@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # dupe-wbl's two jobs as whole program runs on a real terminal, on a contest log of 32,766
 # QSOs (ten band and class sheets, every multiplier new): the CPU time of the process to its
-# first question and for the whole run, and its peak memory (goals at 32,766 QSOs: each job
-# under 0.25 s of CPU and under 12 MB).
+# first question and for the whole run (GNU time's, to 10 ms), and its peak memory (goals at
+# 32,766 QSOs: each job under 0.25 s of CPU and under 12 MB).
 #   bash bench/dupe_jobs.sh [path/to/dupe-wbl] [qsos] [runs]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,28 +30,25 @@ open(sys.argv[1], "wb").write(out)
 PY
 printf 'Bench Contest,BENCH, 50 , 3 , 1 ,-1 ,599,599, 0 ,SECTION\r\n' >"$dir/CONTEST.ID"
 
-# A starter that runs dupe-wbl and writes the child's CPU seconds and peak memory (kB) when
-# it has ended.
+# A starter that runs dupe-wbl under GNU time, which writes the CPU seconds, the peak memory
+# (kB) and the exit status when it has ended (a small C program: its own memory does not
+# count the way a forked interpreter's would).
+[ -x /usr/bin/time ] || { echo "GNU time (/usr/bin/time, Debian package time) is needed" >&2; exit 1; }
 E2E_BIN="$E2E_TMP/measure"
-cat >"$E2E_BIN" <<PY
-#!/usr/bin/env python3
-import os, sys
-pid = os.fork()
-if pid == 0:
-    os.execv("$dupe", ["$dupe"])
-_, status, usage = os.wait4(pid, 0)
-open("$E2E_TMP/usage", "w").write("%f %d %d\n" % (usage.ru_utime + usage.ru_stime,
-                                                  usage.ru_maxrss, status))
-PY
+printf '#!/bin/sh\nexec /usr/bin/time -o "%s" -f "%%U %%S %%M %%x" "%s"\n' "$E2E_TMP/usage" "$dupe" \
+  >"$E2E_BIN"
 chmod +x "$E2E_BIN"
 
 # CPU seconds the running dupe-wbl has used so far.
 cpu_now() {
   local starter pid
-  starter=$(e2e_pid)
+  starter=$(e2e_pid)   # GNU time
   pid=$(awk '{print $1}' "/proc/$starter/task/$starter/children")
   awk '{printf "%.3f\n", $1 / 1e9}' "/proc/$pid/schedstat"
 }
+
+# GNU time has written its line.
+usage_written() { [ "$(wc -w <"$E2E_TMP/usage" 2>/dev/null || echo 0)" -ge 4 ]; }
 
 # sheets_saved N - N dupe sheet files are in the directory.
 sheets_saved() { [ "$(find "$dir" -name '*.DUP' | wc -l)" -ge "$1" ]; }
@@ -82,9 +79,10 @@ run() {
     first=$(cpu_now)
     e2e_send x
   fi
-  e2e_wait_file "$E2E_TMP/usage" 60
+  e2e_wait_until usage_written
   e2e_stop
-  read -r total peak status <"$E2E_TMP/usage"
+  read -r user system peak status <"$E2E_TMP/usage"
+  total=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.3f", u + s }')
   [ "$status" = 0 ] || e2e_fail "dupe-wbl ended with status $status"
   echo "$first $total $peak"
 }

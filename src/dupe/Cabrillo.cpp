@@ -20,6 +20,9 @@ const std::string kVersion = LOGWBL_VERSION;   // the project version, given by 
 // the columns after it.
 const std::string kMissing = "-";
 
+// The widest frequency column: a designator ("LIGHT") or kHz below 50 MHz.
+constexpr size_t kFrequencyWidth = 5;
+
 const char* const kOperatorTags[] = {"CATEGORY-POWER", "CATEGORY-STATION",
                                      "CATEGORY-TRANSMITTER", "CATEGORY-ASSISTED"};
 const char* const kPersonTags[] = {"NAME", "ADDRESS", "OPERATORS"};
@@ -158,15 +161,24 @@ std::string CategoryMode(const std::set<std::string>& modes) {
   return mode;   // CW, FM
 }
 
-std::string CategoryBandOfLog(const std::vector<DupeQso>& records) {
-  std::set<std::string> bands;
-  for (const DupeQso& rec : records) bands.insert(CategoryBand(CabrilloFrequency(rec.frequency)));
-  if (bands.size() != 1 || bands.begin()->empty()) return "ALL";
-  return *bands.begin();
-}
-
 bool StartsWith(const std::string& text, std::string_view start) {
   return std::string_view(text).substr(0, start.size()) == start;
+}
+
+std::string QsoLine(const DupeJob& job, const DupeQso& rec, const std::string& frequency,
+                    const std::string& mode) {
+  const std::string serial = rec.name;
+  const std::string multiplier = rec.city;
+  const bool serials = job.contest.serialNumber != 0;
+  const bool multipliers = !RightTrim(job.contest.multiplierTitle).empty();
+  std::string call = Trim(Ascii(rec.callsign));
+  if (call.empty()) call = kMissing;
+  const std::string line =
+      "QSO: " + RightColumn(frequency, 5) + " " + mode + " " + IsoDate(rec.startTime) + " " +
+      HourMinute(rec.startTime) + " " + Column(Ascii(job.callsign), 13) + " " +
+      Exchange(rec.reportSent, serials ? &serial : nullptr) + " " + Column(call, 13) + " " +
+      Exchange(rec.reportRcvd, multipliers ? &multiplier : nullptr);
+  return RightTrim(line);
 }
 
 }  // namespace
@@ -209,36 +221,40 @@ long ClaimedScore(const DupeJob& job, const std::vector<DupeQso>& records,
 }
 
 std::string CabrilloQsoLine(const DupeJob& job, const DupeQso& rec) {
-  const std::string serial = rec.name;
-  const std::string multiplier = rec.city;
-  const bool serials = job.contest.serialNumber != 0;
-  const bool multipliers = !RightTrim(job.contest.multiplierTitle).empty();
-  std::string call = Trim(Ascii(rec.callsign));
-  if (call.empty()) call = kMissing;
-  const std::string line =
-      "QSO: " + RightColumn(CabrilloFrequency(rec.frequency), 5) + " " + CabrilloMode(rec.mode) +
-      " " + IsoDate(rec.startTime) + " " + HourMinute(rec.startTime) + " " + Column(Ascii(job.callsign), 13) + " " +
-      Exchange(rec.reportSent, serials ? &serial : nullptr) + " " + Column(call, 13) + " " +
-      Exchange(rec.reportRcvd, multipliers ? &multiplier : nullptr);
-  return RightTrim(line);
+  return QsoLine(job, rec, CabrilloFrequency(rec.frequency), CabrilloMode(rec.mode));
 }
 
 std::string CabrilloText(const DupeJob& job, const std::vector<DupeQso>& records,
                          const ContestLogTotals& totals) {
-  std::set<std::string> modes;
-  for (const DupeQso& rec : records) modes.insert(CabrilloMode(rec.mode));
+  // The two columns the header sums up, worked out once per QSO and kept small.
+  std::vector<FixedText<kFrequencyWidth>> frequencies;
+  std::vector<FixedText<2>> modes;
+  frequencies.reserve(records.size());
+  modes.reserve(records.size());
+  std::set<std::string> bandsLogged;
+  std::set<std::string> modesLogged;
+  for (const DupeQso& rec : records) {
+    const std::string frequency = CabrilloFrequency(rec.frequency);
+    const std::string mode = CabrilloMode(rec.mode);
+    frequencies.emplace_back(frequency);
+    modes.emplace_back(mode);
+    bandsLogged.insert(CategoryBand(frequency));
+    modesLogged.insert(mode);
+  }
+  const bool oneBand = bandsLogged.size() == 1 && !bandsLogged.begin()->empty();
   std::string out = "START-OF-LOG: 3.0\r\n";
   out += "CREATED-BY: LOG-WBL " + kVersion + "\r\n";
   out += "CALLSIGN: " + Ascii(job.callsign) + "\r\n";
   out += "CONTEST: " + Ascii(job.contest.name) + "\r\n";
   out += "CATEGORY-OPERATOR: SINGLE-OP\r\n";
-  out += "CATEGORY-BAND: " + CategoryBandOfLog(records) + "\r\n";
-  out += "CATEGORY-MODE: " + CategoryMode(modes) + "\r\n";
+  out += "CATEGORY-BAND: " + (oneBand ? *bandsLogged.begin() : std::string("ALL")) + "\r\n";
+  out += "CATEGORY-MODE: " + CategoryMode(modesLogged) + "\r\n";
   for (const char* tag : kOperatorTags) out += std::string(tag) + ": \r\n";
   out += "CLAIMED-SCORE: " + std::to_string(ClaimedScore(job, records, totals)) + "\r\n";
   for (const char* tag : kPersonTags) out += std::string(tag) + ": \r\n";
   out.reserve(out.size() + records.size() * 84 + 16);
-  for (const DupeQso& rec : records) out += CabrilloQsoLine(job, rec) + "\r\n";
+  for (size_t i = 0; i < records.size(); ++i)
+    out += QsoLine(job, records[i], RightTrim(frequencies[i]), modes[i]) + "\r\n";
   out += "END-OF-LOG:\r\n";
   return out;
 }

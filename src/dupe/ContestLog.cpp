@@ -174,7 +174,7 @@ ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& 
   const std::vector<bool>& dupes = marks.dupes;
   // The whole text in one piece: about a line and a line end per QSO and a head per page.
   out.Reserve(records.size() * (c.qsosPerPage < 30 ? 90 : 88) + 4096 +
-              (records.size() / static_cast<size_t>(c.qsosPerPage) + 1) * 4096);
+              (records.size() / static_cast<size_t>(c.qsosPerPage) + 1) * 512);
   int page = 0;
   int line = c.qsosPerPage;
   for (size_t i = 0; i < records.size(); ++i) {
