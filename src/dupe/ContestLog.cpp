@@ -101,8 +101,8 @@ class MultiplierWriter {
   std::string pending_;
 };
 
-// The multiplier list lives while the job runs: however the job ends, it is closed and
-// deleted.
+// The multiplier list lives while the job runs. Its name goes as soon as it is open (the open
+// file stays usable), so that however the job ends, a kill included, no list is left behind.
 struct MultiplierList {
   explicit MultiplierList(const std::string& name, bool used) : name_(name), used_(used) {
     if (!used_) return;
@@ -111,6 +111,7 @@ struct MultiplierList {
     } catch (const platform::ProgramError&) {
       throw DupeFailure("Cannot open the multiplier list " + name_);
     }
+    std::remove(platform::ResolvePath(name_).c_str());
   }
   ~MultiplierList() {
     if (!used_) return;

@@ -86,6 +86,19 @@ e2e_wait_exit
 [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
 e2e_stop
 
+# Killed at the printer question of the contest log: the text file is whole and no
+# multiplier list is left.
+printf '"SAMPLE",3,"Q9WBL",0\r\n' >"$dir/TEMP-WBL"
+e2e_start "$dir"
+e2e_wait_for "Put Printer ON LINE, Position Paper AT TOP OF FORM and HIT ANY KEY..."
+pid=$(e2e_pid)
+kill -TERM "$pid"
+e2e_wait_exit
+grep -qF "T O T A L S : ___1___ ___6___" "$dir/SAMPLE.TXT" || e2e_fail "the contest log text"
+[ -e "$dir/SAMPLE.MPY" ] && e2e_fail "a killed job left its multiplier list"
+e2e_stop
+printf '"SAMPLE",3,"Q9WBL",-1\r\n' >"$dir/TEMP-WBL"
+
 # The process that started it ends while the terminal stays (another program goes on reading
 # it): dupe-wbl ends too instead of running on, with its questions answered by keys that
 # were meant for that other program.
