@@ -3,12 +3,12 @@
 // empty for the operator) and QSO lines in the template's columns, in ASCII only.
 #include "dupe/Cabrillo.h"
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string_view>
 #include "dupe/BandClass.h"
-#include "logstore/DateTime.h"
 #include "platform/Cp437.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
