@@ -58,21 +58,18 @@ PY
 printf 'Test Contest,SAMPLE, 50 , 3 , 1 ,-1 ,599,599, 0 ,SECTION\r\n' >"$dir/CONTEST.ID"
 printf '"SAMPLE",3,"Q9WBL",-1\r\n' >"$dir/TEMP-WBL"
 
-# pending - bytes typed on the pane's terminal that the program has not read yet.
-pending() {
-  python3 -c 'import fcntl, os, struct, sys, termios
-fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
-print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"))[0])' \
-    "$(_e2e_tmux display-message -p -t e2e '#{pane_tty}')"
-}
-nothing_pending() { [ "$(pending)" = 0 ]; }
+# bytes_read PID - the bytes the process has read so far (from files, pipes and its terminal).
+bytes_read() { awk '/^rchar:/ {print $2}' "/proc/$1/io"; }
+read_more_than() { [ "$(bytes_read "$1")" -gt "$2" ]; }
 
 e2e_start "$dir"
 e2e_wait_for "Ready the PRINTER and HIT A KEY."
 _e2e_tmux resize-window -t e2e -x 60 -y 20
 e2e_wait_for "enlarge the terminal"
+pid=$(e2e_pid)
+before=$(bytes_read "$pid")
 e2e_send x
-e2e_wait_until nothing_pending
+e2e_wait_until read_more_than "$pid" "$before"   # the key has reached the program
 _e2e_tmux resize-window -t e2e -x 80 -y 25
 e2e_wait_for "Ready the PRINTER and HIT A KEY."
 [ -e "$dir/LPT1.PRN" ] && e2e_fail "a key typed on the hidden question printed the sheet"
