@@ -18,14 +18,14 @@ namespace {
 
 constexpr int kQsos = 32766;
 
-const std::vector<LogRecord>& BenchLog() {
-  static const std::vector<LogRecord> records = [] {
+const std::vector<DupeQso>& BenchLog() {
+  static const std::vector<DupeQso> records = [] {
     EnterBenchDirectory("benchdupe");
     setenv("LOGWBL_PRINTER", "BENCH.PRN", 1);
     static const char* const kModes[] = {"CW", "USB", "LSB", "RTTY", "FM"};
     static const char* const kFreqs[] = {"14.025", "14.250", "7.180", "21.085", "146.520",
                                          "3.520", "28.400", "1.830"};
-    std::vector<LogRecord> log;
+    std::vector<DupeQso> log;
     for (int i = 0; i < kQsos; ++i) {
       LogRecord rec;
       rec.callsign = FitField("W" + std::to_string(i), 12);   // every call distinct
@@ -35,7 +35,7 @@ const std::vector<LogRecord>& BenchLog() {
       rec.reportRcvd = FitField("599", 10);
       rec.city = FitField("M" + std::to_string(i), 15);        // every multiplier new
       rec.startTime = 46376 + i / 1440.0;
-      log.push_back(rec);
+      log.emplace_back(rec);
     }
     return log;
   }();

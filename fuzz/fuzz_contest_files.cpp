@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   job.logbookName = "FUZZ";
   std::ofstream("FUZZ.LOG", std::ios::binary | std::ios::trunc) << logBytes;
   try {
-    const std::vector<LogRecord> records = ReadDupeLog(job);
+    const std::vector<DupeQso> records = ReadDupeLog(job);
     Require(static_cast<int>(records.size()) == job.count, "the QSOs named");
     for (const DupeSheet& sheet : BuildDupeSheets(records, job.dupeSheet))
       (void)FormatDupeSheet(sheet, job.callsign, contest.name);

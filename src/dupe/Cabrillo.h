@@ -6,15 +6,24 @@
 #include "dupe/ContestLog.h"
 
 // The claimed score: the points total, times the multipliers when multipliers are in use.
-long ClaimedScore(const DupeJob& job, const ContestLogTotals& totals);
+// Only multipliers that a QSO other than a dupe brought count, and a blank one never does.
+long ClaimedScore(const DupeJob& job, const std::vector<DupeQso>& records,
+                  const ContestLogTotals& totals);
+
+// The frequency column: kHz below 50 MHz, the band designator from 50 MHz up, "-" when the
+// log holds no frequency.
+std::string CabrilloFrequency(const std::string& frequency);
+
+// The mode column: CW, PH, FM, RY or DG.
+std::string CabrilloMode(const std::string& mode);
 
 // One QSO line in the columns of the Cabrillo template.
-std::string CabrilloQsoLine(const DupeJob& job, const LogRecord& rec);
+std::string CabrilloQsoLine(const DupeJob& job, const DupeQso& rec);
 
 // The whole file: header tags, one QSO line per QSO in log order (dupes included), the end tag.
-std::string CabrilloText(const DupeJob& job, const std::vector<LogRecord>& records,
+std::string CabrilloText(const DupeJob& job, const std::vector<DupeQso>& records,
                          const ContestLogTotals& totals);
 
 // Replaces NAME.CBR; throws DupeFailure when it cannot be written.
-void WriteCabrilloFile(const DupeJob& job, const std::vector<LogRecord>& records,
+void WriteCabrilloFile(const DupeJob& job, const std::vector<DupeQso>& records,
                        const ContestLogTotals& totals);

@@ -2,9 +2,10 @@
 // The contest log passes, their page layout and scoring, and the multiplier checklist.
 #include "dupe/ContestLog.h"
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <unordered_map>
-#include <unordered_set>
+#include <cstring>
 #include "dupe/BandClass.h"
 #include "dupe/Cabrillo.h"
 #include "dupe/DupeScreen.h"
@@ -46,13 +47,13 @@ bool ScoresAsCw(const std::string& mode) {
   return m == "CW" || m == "FSK" || m == "RTTY";
 }
 
-std::string DupeKey(const LogRecord& rec, bool separate) {
-  std::string key = FitField(rec.callsign, 12);
+std::string DupeKey(const DupeQso& rec, bool separate) {
+  std::string key = rec.callsign;
   if (separate) key += std::string(1, ClassifyBand(rec.frequency).letter) + ClassifyMode(rec.mode);
   return key.substr(0, 16);
 }
 
-std::string PageTitle(const DupeJob& job, const LogRecord& first) {
+std::string PageTitle(const DupeJob& job, const DupeQso& first) {
   return "CONTEST LOG FOR " + job.contest.name + " - " +
          FormatDateTime(first.startTime, "mmm-dd-yyyy");
 }
@@ -72,24 +73,117 @@ void WritePageHead(const DupeJob& job, const std::string& title, int page, DupeO
   out.Line();
 }
 
+// New multipliers go to the list file in batches, one write for many records.
+class MultiplierWriter {
+ public:
+  explicit MultiplierWriter(bool open) : open_(open) {}
+  void Add(const std::string& multiplier) {
+    if (!open_) return;
+    pending_ += multiplier;
+    if (pending_.size() >= kListBatch * kMultiplierWidth) Flush();
+  }
+  void Flush() {
+    if (pending_.empty()) return;
+    try {
+      platform::FilePutRecords(kMultiplierChannel, next_, pending_);
+    } catch (const platform::ProgramError& error) {
+      throw DupeFailure("Cannot write the file " + platform::FilePath(kMultiplierChannel) +
+                        " (error " + std::to_string(error.number) + ")");
+    }
+    next_ += static_cast<int32_t>(pending_.size() / kMultiplierWidth);
+    pending_.clear();
+  }
+
+ private:
+  static constexpr size_t kListBatch = 512;
+  const bool open_;
+  int32_t next_ = 1;   // the record the first pending multiplier goes to
+  std::string pending_;
+};
+
+// The multiplier list lives while the job runs. Its name goes as soon as it is open (the open
+// file stays usable), so that however the job ends, a kill included, no list is left behind.
+struct MultiplierList {
+  explicit MultiplierList(const std::string& name, bool used) : name_(name), used_(used) {
+    if (!used_) return;
+    try {
+      platform::FileOpen(kMultiplierChannel, name_, platform::FileMode::Random, kMultiplierWidth);
+    } catch (const platform::ProgramError&) {
+      throw DupeFailure("Cannot open the multiplier list " + name_);
+    }
+    std::remove(platform::ResolvePath(name_).c_str());
+  }
+  ~MultiplierList() {
+    if (!used_) return;
+    platform::FileClose(kMultiplierChannel);
+    std::remove(platform::ResolvePath(name_).c_str());
+  }
+  const std::string name_;
+  const bool used_;
+};
+
+// For each key, whether an earlier one is equal: the keys sorted with their places, so that
+// equal keys stand together in log order.
+template <size_t N>
+std::vector<bool> RepeatMarks(const std::vector<std::array<char, N>>& keys) {
+  std::vector<int32_t> order(keys.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
+  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    const int diff = std::memcmp(keys[a].data(), keys[b].data(), N);
+    return diff != 0 ? diff < 0 : a < b;
+  });
+  std::vector<bool> repeated(keys.size(), false);
+  for (size_t k = 1; k < order.size(); ++k)
+    if (keys[order[k]] == keys[order[k - 1]]) repeated[order[k]] = true;
+  return repeated;
+}
+
 }  // namespace
 
-ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<LogRecord>& records,
+std::vector<bool> DupeMarks(const DupeJob& job, const std::vector<DupeQso>& records) {
+  std::vector<std::array<char, 16>> keys(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    const std::string key = FitField(DupeKey(records[i], job.contest.separateDupeSheets), 16);
+    std::copy(key.begin(), key.end(), keys[i].begin());
+  }
+  return RepeatMarks(keys);
+}
+
+ContestMarks MarkContestLog(const DupeJob& job, const std::vector<DupeQso>& records) {
+  ContestMarks marks;
+  marks.dupes = DupeMarks(job, records);
+  std::vector<std::array<char, kMultiplierWidth>> values(records.size());
+  for (size_t i = 0; i < records.size(); ++i)
+    std::copy(records[i].city.bytes, records[i].city.bytes + kMultiplierWidth, values[i].begin());
+  marks.repeatedMultipliers = RepeatMarks(values);
+  return marks;
+}
+
+ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& records,
                                 DupeOutput& out) {
+  return ContestLogPass(job, records, MarkContestLog(job, records), out);
+}
+
+ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<DupeQso>& records,
+                                const ContestMarks& marks, DupeOutput& out) {
   const ContestSettings& c = job.contest;
   const bool scoring = c.cwPoints != 0 || c.phonePoints != 0;
   const bool multipliers = !RightTrim(c.multiplierTitle).empty();
-  const bool listOpen = platform::FileIsOpen(kMultiplierChannel);
+  MultiplierWriter list(platform::FileIsOpen(kMultiplierChannel));
   ContestLogTotals totals;
-  std::unordered_set<std::string> known;
-  std::unordered_set<std::string> keys;
+  totals.dupes = marks.dupes;
+  const std::vector<bool>& dupes = marks.dupes;
+  // The whole text in one piece: about a line and a line end per QSO and a head per page.
+  out.Reserve(records.size() * (c.qsosPerPage < 30 ? 90 : 88) + 4096 +
+              (records.size() / static_cast<size_t>(c.qsosPerPage) + 1) * 512);
   int page = 0;
   int line = c.qsosPerPage;
   for (size_t i = 0; i < records.size(); ++i) {
-    const LogRecord& rec = records[i];
+    const DupeQso& rec = records[i];
     ++line;
-    DupeShow(20, 5, "Processed Entries" + PrintedNumber(static_cast<long long>(i + 1)) +
-                        std::string(35, ' '));
+    if (DupeProgressDue() || i + 1 == records.size())
+      DupeShow(20, 5, "Processed Entries" + PrintedNumber(static_cast<long long>(i + 1)) +
+                          std::string(35, ' '));
     if (line > c.qsosPerPage) {
       line = 1;
       if (++page > 1) out.Write("\f\r\n");
@@ -98,19 +192,17 @@ ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<LogRecord>
     }
     std::string newMultiplier = "________";
     if (multipliers) {
-      const std::string value = FitField(rec.city, kMultiplierWidth);
-      if (known.insert(value).second) {
+      if (!marks.repeatedMultipliers[i]) {
+        const std::string value = rec.city;
         totals.multipliers.push_back(value);
-        if (listOpen)
-          platform::FilePutRecord(kMultiplierChannel,
-                                  static_cast<int32_t>(totals.multipliers.size()), value);
+        list.Add(value);
         newMultiplier = NewMultiplierText(value);
       }
     }
     std::string pointsText = "________";
     if (scoring) {
       int points = ScoresAsCw(rec.mode) ? c.cwPoints : c.phonePoints;
-      if (!keys.insert(DupeKey(rec, c.separateDupeSheets)).second) {
+      if (dupes[i]) {
         pointsText = "DUPE";
         points = 0;
       } else {
@@ -123,12 +215,13 @@ ContestLogTotals ContestLogPass(const DupeJob& job, const std::vector<LogRecord>
     const std::string rcvd = multipliers ? RightTrim(rec.reportRcvd) + "-" +
                                                FitField(rec.city, kMultiplierWidth)
                                          : FitField(rec.reportRcvd, 10);
-    out.Line(FormatDateTime(rec.startTime, "hhmm") + "  " + Field(rec.frequency, 3) + "/" +
+    out.Line(HourMinute(rec.startTime) + "  " + Field(rec.frequency, 3) + "/" +
              Field(rec.mode, 3) + " " + Field(rec.callsign, 12) + Field(sent, 14) +
              Field(rcvd, 22) + Field(newMultiplier, 8) + " ____" + Field(pointsText, 4) + "____");
     if (c.qsosPerPage < 30) out.Line();
     if (DupeEscWaiting()) throw DupeEnd{};
   }
+  list.Flush();
   out.Line();
   out.Line();
   const std::string multiplierTotal =
@@ -157,24 +250,30 @@ std::string MultiplierChecklist(const ContestLogTotals& totals) {
   return out;
 }
 
-void ContestLogJob(const DupeJob& job, const std::vector<LogRecord>& records) {
+void ContestLogJob(const DupeJob& job, const std::vector<DupeQso>& records) {
   const bool multipliers = !RightTrim(job.contest.multiplierTitle).empty();
-  const std::string mpyName = job.logbookName + ".MPY";
-  auto openList = [&] {
-    if (!multipliers) return;
-    try {
-      platform::FileOpen(kMultiplierChannel, mpyName, platform::FileMode::Random,
-                         kMultiplierWidth);
-    } catch (const platform::ProgramError&) {
-      throw DupeFailure("Cannot open the multiplier list " + mpyName);
-    }
-  };
-  openList();
+  const std::string cabrilloName = job.logbookName + ".CBR";
+  // The Cabrillo copy of an older log must not stand beside the new text file.
+  std::remove(platform::ResolvePath(cabrilloName).c_str());
+  MultiplierList list(job.logbookName + ".MPY", multipliers);
   DupeOutput out;
   out.OpenFile(job.logbookName + ".TXT");
-  ContestLogTotals totals = ContestLogPass(job, records, out);
+  const ContestMarks marks = MarkContestLog(job, records);
+  ContestLogTotals totals;
+  try {
+    totals = ContestLogPass(job, records, marks, out);
+  } catch (const DupeEnd&) {
+    out.Close();   // Esc: the pages written so far
+    throw;
+  }
   out.Close();
-  WriteCabrilloFile(job, records, totals);
+  try {
+    WriteCabrilloFile(job, records, totals);
+  } catch (const DupeFailure& failure) {
+    // The sponsor's copy is extra: its failure is shown and the log is printed all the same.
+    DupeShow(22, 5, std::string("ERROR: ") + failure.what());
+    platform::Tone(500, 2);
+  }
 
   platform::Tone(750, 1);
   DupeShow(20, 5, "Results are stored in disk file " + job.logbookName + ".TXT..." +
@@ -183,14 +282,12 @@ void ContestLogJob(const DupeJob& job, const std::vector<LogRecord>& records) {
   DupeShow(21, 5, "Put Printer ON LINE, Position Paper AT TOP OF FORM and HIT ANY KEY... ");
   DupeWaitKey();
   DupeShow(21, 5, "Printing..." + std::string(62, ' '));
-  totals = ContestLogPass(job, records, out);
+  totals = ContestLogPass(job, records, marks, out);
   out.Close();
-  platform::FileClose(kMultiplierChannel);
 
   if (multipliers) {
     out.OpenPrinter();
     out.Write(MultiplierChecklist(totals));
     out.Close();
-    std::remove(platform::ResolvePath(mpyName).c_str());
   }
 }

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 // dupe-wbl: the contest module that log-wbl starts in contest mode.
+#include <string>
+#include <vector>
 #include "dupe/DupeStart.h"
-#include "platform/Lifecycle.h"
 
-int main() {
-  platform::PlatformStart();
-  const int code = RunDupeWbl();
-  platform::PlatformStop();
-  return code;
-}
+int main(int argc, char** argv) { return DupeMain(std::vector<std::string>(argv + 1, argv + argc)); }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Text file output on a file channel, printer output through the printer conventions.
+// Text files replaced whole, printer output through the printer conventions.
 #include "dupe/DupeOutput.h"
 #include "dupe/DupeJob.h"
 #include "platform/Errors.h"
@@ -8,18 +8,15 @@
 
 namespace {
 
-constexpr int kOutputChannel = 2;
 constexpr size_t kPieceSize = 1 << 16;
 
 }  // namespace
 
 void DupeOutput::OpenFile(const std::string& name) {
   Close();
-  try {
-    platform::FileOpen(kOutputChannel, name, platform::FileMode::Output);
-  } catch (const platform::ProgramError&) {
+  if (platform::PathKindOf(name) == platform::PathKind::Directory)
     throw DupeFailure("Cannot create the file " + name);
-  }
+  fileName_ = name;
   toPrinter_ = false;
   open_ = true;
 }
@@ -30,44 +27,53 @@ void DupeOutput::OpenPrinter() {
   open_ = true;
 }
 
-void DupeOutput::Write(const std::string& bytes) {
-  pending_ += bytes;
-  if (pending_.size() >= kPieceSize) Flush();
+void DupeOutput::Reserve(size_t bytes) {
+  if (!toPrinter_) pending_.reserve(bytes);
 }
 
-void DupeOutput::Line(const std::string& line) { Write(line + kPrinterLineEnd); }
+void DupeOutput::Write(const std::string& bytes) {
+  pending_ += bytes;
+  if (toPrinter_ && pending_.size() >= kPieceSize) SendToPrinter();
+}
 
-void DupeOutput::Flush() {
-  if (!open_ || pending_.empty()) return;
+void DupeOutput::Line(const std::string& line) {
+  pending_ += line;
+  Write(kPrinterLineEnd);
+}
+
+void DupeOutput::SendToPrinter() {
+  if (pending_.empty()) return;
   std::string piece;
   piece.swap(pending_);
-  if (toPrinter_) {
-    if (!PrinterSend(piece)) {
-      open_ = false;
-      throw DupeFailure("Printer Fault");
-    }
-    return;
-  }
-  try {
-    platform::FileWrite(kOutputChannel, piece);
-  } catch (const platform::ProgramError& error) {
+  if (!PrinterSend(piece)) {
     open_ = false;
-    throw DupeFailure("Cannot write the file " + platform::FilePath(kOutputChannel) +
-                      " (error " + std::to_string(error.number) + ")");
+    throw DupeFailure("Printer Fault");
   }
 }
 
 void DupeOutput::Close() {
   if (!open_) return;
-  Flush();
-  if (!toPrinter_) platform::FileClose(kOutputChannel);
+  if (toPrinter_) {
+    SendToPrinter();
+    open_ = false;
+    return;
+  }
   open_ = false;
+  std::string bytes;
+  bytes.swap(pending_);
+  try {
+    platform::ReplaceFileAtomically(fileName_, bytes);
+  } catch (const platform::ProgramError& error) {
+    throw DupeFailure("Cannot write the file " + fileName_ + " (error " +
+                      std::to_string(error.number) + ")");
+  }
 }
 
 DupeOutput::~DupeOutput() {
-  // Ending early (Esc, a failure) still leaves what was written; a second failure is dropped.
+  if (!open_ || !toPrinter_) return;
   try {
-    Close();
+    SendToPrinter();
   } catch (const DupeFailure&) {
+    // A second failure after the first adds nothing.
   }
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint8_t kAttr = 0x07;
 constexpr uint8_t kEscChar = 27;
+constexpr int64_t kProgressMs = 200;
 
 }  // namespace
 
@@ -25,6 +26,16 @@ void DupeShow(int row, int col, const std::string& text) {
 
 void DupeTitle() { DupeShow(2, 28, "LOG-WBL CONTEST MODULE"); }
 
+bool DupeProgressDue() {
+  static int64_t shownAt = 0;
+  static bool shown = false;
+  const int64_t now = platform::MonotonicMs();
+  if (shown && now - shownAt < kProgressMs) return false;
+  shown = true;
+  shownAt = now;
+  return true;
+}
+
 bool DupeEscWaiting() {
   platform::KeyEvent key;
   if (!platform::KeyPeek(key) || key.ch != kEscChar) return false;
@@ -34,6 +45,11 @@ bool DupeEscWaiting() {
 
 char DupeWaitKey() {
   platform::KeyEvent key;
-  while (!platform::KeyRead(key)) platform::IdleWait();
-  return static_cast<char>(key.ch);
+  for (;;) {
+    if (platform::KeyRead(key)) {
+      if (platform::VideoShown()) return static_cast<char>(key.ch);
+      continue;
+    }
+    platform::IdleWait();
+  }
 }

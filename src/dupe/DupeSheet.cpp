@@ -16,7 +16,7 @@ const char* const kDupeMark = "<-DUPE!";
 const char* const kPhone = "Phone";
 const char* const kDigital = "Digital";
 
-std::string Entry(const LogRecord& rec) { return FitField(rec.callsign, 12) + "    "; }
+std::string Entry(const DupeQso& rec) { return rec.callsign.Str() + "    "; }
 
 // Sorted ascending by byte value (the order a Shell sort over the gaps n/2, n/4 ... gives),
 // then each entry equal to the next marked.
@@ -57,18 +57,21 @@ std::string Header(const DupeSheet& sheet, const std::string& callsign,
 
 }  // namespace
 
-std::vector<DupeSheet> BuildDupeSheets(const std::vector<LogRecord>& records, bool separate) {
-  std::vector<DupeBand> bands;
-  bands.reserve(records.size());
+std::vector<DupeSheet> BuildDupeSheets(const std::vector<DupeQso>& records, bool separate) {
+  std::vector<char> letters;
+  std::vector<bool> digital;
+  letters.reserve(records.size());
+  digital.reserve(records.size());
   char lowest = 'L';
   char highest = 'A';
   bool present[26] = {};
   for (size_t i = 0; i < records.size(); ++i) {
-    ShowReading(static_cast<int>(i + 1), "");
-    bands.push_back(ClassifyBand(records[i].frequency));
-    lowest = std::min(lowest, bands.back().letter);
-    highest = std::max(highest, bands.back().letter);
-    present[bands.back().letter - 'A'] = true;
+    if (DupeProgressDue() || i + 1 == records.size()) ShowReading(static_cast<int>(i + 1), "");
+    letters.push_back(ClassifyBand(records[i].frequency).letter);
+    digital.push_back(ClassifyMode(records[i].mode) == kDigital);
+    lowest = std::min(lowest, letters.back());
+    highest = std::max(highest, letters.back());
+    present[letters.back() - 'A'] = true;
   }
   std::vector<DupeSheet> sheets;
   if (records.empty()) return sheets;
@@ -79,8 +82,9 @@ std::vector<DupeSheet> BuildDupeSheets(const std::vector<LogRecord>& records, bo
     for (size_t i = 0; i < records.size(); ++i) {
       if (DupeEscWaiting()) throw DupeEnd{};
       sheet.entries.push_back(Entry(records[i]));
-      ShowReading(static_cast<int>(i + 1), std::string(25, ' ') + sheet.meters + " Meter " +
-                                               "    ");
+      if (DupeProgressDue() || i + 1 == records.size())
+        ShowReading(static_cast<int>(i + 1), std::string(25, ' ') + sheet.meters + " Meter " +
+                                                 "    ");
     }
     SortAndMark(sheet);
     sheets.push_back(std::move(sheet));
@@ -94,12 +98,13 @@ std::vector<DupeSheet> BuildDupeSheets(const std::vector<LogRecord>& records, bo
       sheet.meters = MetersOfLetter(letter);
       for (size_t i = 0; i < records.size(); ++i) {
         if (DupeEscWaiting()) throw DupeEnd{};
-        if (bands[i].letter == letter && ClassifyMode(records[i].mode) == className) {
+        if (letters[i] == letter && (digital[i] ? kDigital : kPhone) == className) {
           sheet.entries.push_back(Entry(records[i]));
           sheet.className = className;
         }
-        ShowReading(static_cast<int>(i + 1), std::string(25, ' ') + sheet.meters + " Meter " +
-                                                 sheet.className + "    ");
+        if (DupeProgressDue() || i + 1 == records.size())
+          ShowReading(static_cast<int>(i + 1), std::string(25, ' ') + sheet.meters + " Meter " +
+                                                   sheet.className + "    ");
       }
       if (sheet.entries.empty()) continue;
       SortAndMark(sheet);
@@ -143,7 +148,7 @@ std::string DupeFileName(const DupeSheet& sheet) {
   return (meters + sheet.className).substr(0, 8);
 }
 
-void DupeSheetJob(const DupeJob& job, const std::vector<LogRecord>& records) {
+void DupeSheetJob(const DupeJob& job, const std::vector<DupeQso>& records) {
   const std::vector<DupeSheet> sheets = BuildDupeSheets(records, job.contest.separateDupeSheets);
   for (const DupeSheet& sheet : sheets) {
     DupeShow(21, 5, "Hit <Esc> to abort");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "dupe/DupeJob.h"
-#include "logstore/LogRecord.h"
+#include "dupe/DupeQso.h"
 
 struct DupeSheet {
   char letter = 'L';
@@ -16,7 +16,7 @@ struct DupeSheet {
 };
 
 // The sheets of the log in the order they are printed, sheets without QSOs left out.
-std::vector<DupeSheet> BuildDupeSheets(const std::vector<LogRecord>& records, bool separate);
+std::vector<DupeSheet> BuildDupeSheets(const std::vector<DupeQso>& records, bool separate);
 
 // The sheet exactly as printed: pages of 150 numbered entries, the totals, the page end.
 std::string FormatDupeSheet(const DupeSheet& sheet, const std::string& callsign,
@@ -26,4 +26,4 @@ std::string FormatDupeSheet(const DupeSheet& sheet, const std::string& callsign,
 std::string DupeFileName(const DupeSheet& sheet);
 
 // The whole job with its questions: each sheet printed, copied, and saved on request.
-void DupeSheetJob(const DupeJob& job, const std::vector<LogRecord>& records);
+void DupeSheetJob(const DupeJob& job, const std::vector<DupeQso>& records);

@@ -2,17 +2,25 @@
 // The start of dupe-wbl: hand-off, contest values and logbook are read before anything is
 // printed, so a missing or damaged input ends it with a message and no output.
 #include "dupe/DupeStart.h"
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iostream>
 #include "dupe/ContestLog.h"
 #include "dupe/DupeScreen.h"
+#include "dupe/DupeOptions.h"
 #include "dupe/DupeSheet.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Lifecycle.h"
 #include "setup/ContestFile.h"
 
 namespace {
 
 constexpr int kMaxCount = 32767;
+constexpr int kLogChannel = 1;
+constexpr int32_t kRecordsPerRead = 1024;
+const char* const kDupeCommandName = "dupe-wbl";
 
 // Reads values of a line as INPUT does: a quoted text, or a bare value up to the comma.
 class HandOffReader {
@@ -56,12 +64,6 @@ class HandOffReader {
   size_t at_ = 0;
 };
 
-void ShowFailure(const std::string& message) {
-  DupeShow(22, 5, "ERROR: " + message);
-  DupeShow(25, 68, " HIT ANY KEY ");
-  DupeWaitKey();
-}
-
 }  // namespace
 
 bool ParseHandOff(const std::string& text, DupeJob& job) {
@@ -91,29 +93,46 @@ DupeJob ReadDupeJob() {
   return job;
 }
 
-std::vector<LogRecord> ReadDupeLog(const DupeJob& job) {
+std::vector<DupeQso> ReadDupeLog(const DupeJob& job) {
   const std::string name = job.logbookName + ".LOG";
-  std::string bytes;
-  if (!platform::ReadWholeFile(name, bytes))
+  if (platform::PathKindOf(name) != platform::PathKind::File)
     throw DupeFailure("The logbook file " + name + " cannot be read");
-  const size_t held = bytes.size() / kRecordLength;
-  if (held < static_cast<size_t>(job.count))
-    throw DupeFailure("The logbook file " + name + " holds" + PrintedNumber(held) + "QSO's, not" +
-                      PrintedNumber(job.count));
-  std::vector<LogRecord> records;
+  std::vector<DupeQso> records;
   records.reserve(job.count);
-  for (int i = 0; i < job.count; ++i)
-    records.push_back(DecodeRecord(bytes.substr(static_cast<size_t>(i) * kRecordLength,
-                                                kRecordLength)));
+  // Read in pieces: only the fields the jobs use are kept, never the whole file.
+  try {
+    platform::FileOpen(kLogChannel, name, platform::FileMode::Input, kRecordLength);
+    std::string bytes;
+    while (static_cast<int>(records.size()) < job.count) {
+      const int32_t wanted = std::min<int32_t>(kRecordsPerRead, job.count - records.size());
+      const int32_t got = platform::FileGetRecords(
+          kLogChannel, static_cast<int32_t>(records.size()) + 1, wanted, bytes);
+      for (int32_t i = 0; i < got; ++i)
+        records.emplace_back(DecodeRecord(bytes.substr(static_cast<size_t>(i) * kRecordLength,
+                                                    kRecordLength)));
+      if (got < wanted) break;
+    }
+    platform::FileClose(kLogChannel);
+  } catch (const platform::ProgramError&) {
+    platform::FileClose(kLogChannel);
+    throw DupeFailure("The logbook file " + name + " cannot be read");
+  }
+  if (static_cast<int>(records.size()) < job.count)
+    throw DupeFailure("The logbook file " + name + " holds" + PrintedNumber(records.size()) +
+                      "QSO's, not" + PrintedNumber(job.count));
   return records;
 }
 
-int RunDupeWbl() {
+int RunDupeWbl(std::string* message) {
   try {
     const DupeJob job = ReadDupeJob();
-    const std::vector<LogRecord> records = ReadDupeLog(job);
+    const std::vector<DupeQso> records = ReadDupeLog(job);
     DupeTitle();
-    if (job.dupeSheet) {
+    if (records.empty()) {
+      const std::string empty = "The logbook " + job.logbookName + " holds no QSO's";
+      DupeShow(22, 5, empty);
+      if (message) *message = empty;
+    } else if (job.dupeSheet) {
       DupeSheetJob(job, records);
     } else {
       ContestLogJob(job, records);
@@ -121,9 +140,25 @@ int RunDupeWbl() {
   } catch (const DupeEnd&) {
   } catch (const DupeFailure& failure) {
     platform::FileCloseAll();
-    ShowFailure(failure.what());
+    DupeShow(22, 5, std::string("ERROR: ") + failure.what());
+    if (message) *message = RightTrim(failure.what());
     return 1;
   }
   platform::FileCloseAll();
   return 0;
+}
+
+int DupeMain(const std::vector<std::string>& args) {
+  const int answered = RunDupeOptions(args, std::cout, std::cerr);
+  if (answered >= 0) return answered;
+  platform::PlatformSetName(kDupeCommandName);
+  platform::PlatformStart();
+  platform::PlatformEndWithParent();
+  std::string message;
+  const int code = RunDupeWbl(&message);
+  platform::PlatformStop();
+  // Written on the terminal after the screen is given back, so that the message stays in
+  // sight until log-wbl's own "HIT ANY KEY".
+  if (!message.empty()) std::cerr << kDupeCommandName << ": " << message << "\n";
+  return code;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "dupe/DupeJob.h"
-#include "logstore/LogRecord.h"
+#include "dupe/DupeQso.h"
 
 inline const std::string kHandOffFile = "TEMP-WBL";
 
@@ -15,8 +15,12 @@ bool ParseHandOff(const std::string& text, DupeJob& job);
 DupeJob ReadDupeJob();
 
 // The job's QSOs 1 to its count from the logbook file; throws DupeFailure.
-std::vector<LogRecord> ReadDupeLog(const DupeJob& job);
+std::vector<DupeQso> ReadDupeLog(const DupeJob& job);
 
-// Runs dupe-wbl on the current platform and returns the exit code (0, or 1 after a failure,
-// whose message is shown and waits for a key).
-int RunDupeWbl();
+// Runs dupe-wbl's job on the started platform and returns the exit code: 0, or 1 after a
+// failure. A failure, or a log without QSOs, is shown on row 22 and its text left in message.
+int RunDupeWbl(std::string* message = nullptr);
+
+// The whole program: the command line, the terminal, the job, and its message left on the
+// terminal. Returns the exit status.
+int DupeMain(const std::vector<std::string>& args);

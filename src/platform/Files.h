@@ -86,6 +86,9 @@ int32_t FileGetRecords(int channel, int32_t first, int32_t count, std::string& b
 // The record is cut or padded with blanks to the record length. A record number below 1 is
 // error 63; writing fails with 61 when the disk is full. Errors on a channel not open: 52.
 void FilePutRecord(int channel, int32_t n, const std::string& record);
+// Whole records from record `first` (from 1) in one write: bytes holds them back to back (a
+// part record at the end is padded with blanks). Errors as FilePutRecord.
+void FilePutRecords(int channel, int32_t first, const std::string& bytes);
 
 // Sequential text I/O.
 void FileWrite(int channel, const std::string& bytes);

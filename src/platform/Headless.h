@@ -66,6 +66,8 @@ int64_t NowMs();                                  // virtual milliseconds since 
 void SetIdleLimitMs(int64_t ms);
 
 void SetColour(bool colour);
+// False: the terminal is too small to show the screen (VideoShown).
+void SetScreenShown(bool shown);
 void SetMousePresent(bool present);
 bool MousePointerShown();
 

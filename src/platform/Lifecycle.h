@@ -14,6 +14,12 @@ void PlatformStop();
 // with a temporary file left behind.
 void PlatformStartCommandLine();
 
+// The program ends, as on a hang-up, when the process that started it ends (its parent is
+// gone, and with it whoever would answer its questions). The program's name leads its
+// messages on the terminal ("dupe-wbl: needs a terminal").
+void PlatformEndWithParent();
+void PlatformSetName(const std::string& name);
+
 // Hands the terminal back to the normal mode for a child program, and takes it again.
 void PlatformSuspend();
 void PlatformResume();

@@ -28,6 +28,10 @@ VideoMemory& Video();
 // True when the display shows colours; a terminal without colours counts as monochrome.
 bool VideoHasColour();
 
+// False while the terminal is too small for the 80 x 25 screen and shows the request to
+// enlarge it instead: a question on the screen cannot be seen then.
+bool VideoShown();
+
 // Draws the cell array on the terminal now (the backend also does this whenever input is
 // polled or the program idles).
 void VideoRender();

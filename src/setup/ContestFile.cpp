@@ -75,7 +75,7 @@ int ParseContestText(const std::string& text, ContestSettings& c) {
     switch (i) {
       case 0: c.name = v; break;
       case 1: c.logbookName = v; break;
-      case 2: c.qsosPerPage = NumberValue(v); break;
+      case 2: c.qsosPerPage = UsableQsosPerPage(NumberValue(v)); break;
       case 3: c.cwPoints = NumberValue(v); break;
       case 4: c.phonePoints = NumberValue(v); break;
       case 5: c.separateDupeSheets = NumberValue(v) != 0; break;

@@ -6,7 +6,7 @@
 struct ContestSettings {
   std::string name = "ARRL 160-Meter Contest";
   std::string logbookName = "160CW";
-  int qsosPerPage = 50;
+  int qsosPerPage = 50;                 // see UsableQsosPerPage
   int cwPoints = 2;
   int phonePoints = 0;
   bool separateDupeSheets = true;
@@ -21,3 +21,8 @@ struct ContestSettings {
 };
 
 ContestSettings& Contest();
+
+// QSOs per printed page: a page holds at least one, so a value below that (0, negative, text
+// that is no number) stands for the default.
+constexpr int kDefaultQsosPerPage = 50;
+inline int UsableQsosPerPage(int perPage) { return perPage >= 1 ? perPage : kDefaultQsosPerPage; }

@@ -8,6 +8,7 @@
 #include "state/ProgramState.h"
 #include "logstore/LogRecord.h"
 #include "platform/Errors.h"
+#include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
 #include "screen/Mouse.h"
@@ -22,6 +23,11 @@ constexpr int kFieldCount = 10;
 constexpr int kTitleCol = 4;
 constexpr int kZoneFirstCol = 10;
 constexpr int kZoneLastCol = 77;
+// The message of a failed save, over the second line of the bottom box.
+constexpr int kSaveFailureRow = 24;
+constexpr int kSaveFailureCol = 3;
+constexpr int kSaveFailureWidth = 76;
+constexpr int kSaveFailureTone = 750;
 
 enum class Kind { Text, Upper, Number, YesNo };
 
@@ -81,7 +87,7 @@ void StoreField(int field, const std::string& typed) {
   switch (field) {
     case 1: c.name = text; break;
     case 2: c.logbookName = text; break;
-    case 3: c.qsosPerPage = RoundedValue(text); break;
+    case 3: c.qsosPerPage = UsableQsosPerPage(RoundedValue(text)); break;
     case 4: c.cwPoints = RoundedValue(text); break;
     case 5: c.phonePoints = RoundedValue(text); break;
     case 6: c.separateDupeSheets = yes; break;
@@ -128,14 +134,25 @@ void EditContestField(int field) {
   }
 }
 
-// False (the screen is shown again) when the file could not be written.
-bool SaveContestSetup() {
+// Writes the file; 0, or the error number when that failed (the screen is shown again).
+int SaveContestSetup() {
   try {
     WriteContestFile(Contest());
-    return true;
-  } catch (const platform::ProgramError&) {
-    return false;
+    return 0;
+  } catch (const platform::ProgramError& error) {
+    return error.number;
   }
+}
+
+// A file that cannot be written (a directory of that name, a full disk, a read-only
+// directory) must not keep the operator on this screen, the first of contest mode: the next
+// Esc leaves with the values kept in memory only.
+void ShowSaveFailure(int error) {
+  platform::Tone(kSaveFailureTone, 1);
+  std::string text = kContestFileName + " NOT saved: Error Code " + std::to_string(error) +
+                     " - <Esc> again to leave";
+  text.resize(kSaveFailureWidth, ' ');
+  PrintAt(text, kSaveFailureRow, kSaveFailureCol, Attrs().highlight);
 }
 
 void RunFieldLoop() {
@@ -143,14 +160,19 @@ void RunFieldLoop() {
   int& fieldNo = Editor().FieldNo;
   DrawContestScreen();
   fieldNo = 1;
+  int saveError = 0;   // the error of a failed save, shown from then on
   for (;;) {
     if (fieldNo <= 0) {
       fieldNo = kFieldCount;
     } else if (fieldNo <= kFieldCount) {
       EditContestField(fieldNo);
     } else if (fieldNo > kNavEsc) {
-      if (SaveContestSetup()) return;
+      // The second Esc after a failed save tries once more and leaves whatever happens.
+      const int error = SaveContestSetup();
+      if (error == 0 || saveError != 0) return;
+      saveError = error;
       DrawContestScreen();
+      ShowSaveFailure(saveError);
       fieldNo = 1;
     } else if (fieldNo > kNavClick) {
       FieldAtPointer(zones);

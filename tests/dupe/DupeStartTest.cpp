@@ -26,7 +26,7 @@ class DupeStartTest : public ::testing::Test {
     TempDir::Write("TEMP-WBL", handOff);
     TempDir::Write("CONTEST.ID", kContestLine);
     std::string bytes;
-    for (const LogRecord& rec : MakeLog(qsos)) bytes += EncodeRecord(rec);
+    for (const TestQso& q : qsos) bytes += EncodeRecord(MakeRecord(q));
     TempDir::Write("CONTEST1.LOG", bytes);
   }
   static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
@@ -66,8 +66,11 @@ TEST_F(DupeStartTest, MissingOrDamagedInputsEndWithAMessage) {
     WriteInputs(c.handOff ? c.handOff : "", {{"K1AA"}, {"K2BB"}});
     if (!c.handOff) std::filesystem::remove("TEMP-WBL");
     if (!c.contestFile) std::filesystem::remove("CONTEST.ID");
-    hl::PushText("x");   // the key after the message
-    EXPECT_EQ(RunDupeWbl(), 1);
+    // No key is waited for: the message is left for the terminal once the screen is given
+    // back, where it stays until log-wbl's own "HIT ANY KEY".
+    std::string message;
+    EXPECT_EQ(RunDupeWbl(&message), 1);
+    EXPECT_EQ(message, c.message);
     EXPECT_EQ(hl::Text(22, 5, 7 + static_cast<int>(std::string(c.message).size())),
               std::string("ERROR: ") + c.message);
     EXPECT_TRUE(hl::PrinterOutput().empty());
@@ -125,6 +128,80 @@ TEST_F(DupeStartTest, EscDuringTheContestLogLeavesThePartialTextAndNoPrint) {
   EXPECT_EQ(text.find("T O T A L S"), std::string::npos);
   EXPECT_TRUE(hl::PrinterOutput().empty());
   EXPECT_FALSE(Exists("CONTEST1.CBR"));
+}
+
+TEST_F(DupeStartTest, FailedCabrilloFileStillPrintsTheLogAndTheChecklist) {
+  WriteInputs("\"CONTEST1\",2,\"Q9WBL\",0\r\n",
+              {{"K1AA", "14.025", "CW", "599", "OH"}, {"K2BB", "14.025", "CW", "599", "ENY"}});
+  // A directory that holds a file where CONTEST1.CBR would go.
+  std::filesystem::create_directory("CONTEST1.CBR");
+  TempDir::Write("CONTEST1.CBR/keep", "x");
+  hl::PushText("x");   // printer on line
+  std::string message;
+  EXPECT_EQ(RunDupeWbl(&message), 0);
+  EXPECT_NE(hl::Text(22, 5, 60).find("ERROR: Cannot write the file CONTEST1.CBR"),
+            std::string::npos);
+  const std::string text = TempDir::Read("CONTEST1.TXT");
+  EXPECT_NE(text.find("T O T A L S : ___2___"), std::string::npos);
+  const std::string printed = hl::PrinterOutput();
+  EXPECT_EQ(printed.substr(0, text.size()), text);
+  EXPECT_NE(printed.find("MULTIPLIER CHECKLIST", text.size()), std::string::npos);
+  EXPECT_FALSE(Exists("CONTEST1.MPY"));
+}
+
+TEST_F(DupeStartTest, EscOrPrinterFaultLeaveNoListAndNoOlderCabrilloFile) {
+  struct Case { bool esc; const char* what; };
+  for (const Case c : {Case{true, "Esc"}, Case{false, "printer fault"}}) {
+    SCOPED_TRACE(c.what);
+    hl::Reset();
+    WriteInputs("\"CONTEST1\",2,\"Q9WBL\",0\r\n",
+                {{"K1AA", "14.025", "CW", "599", "OH"}, {"K2BB", "14.025", "CW", "599", "ENY"}});
+    TempDir::Write("CONTEST1.CBR", "START-OF-LOG: 3.0\r\nan older log\r\n");
+    if (c.esc) {
+      hl::PushEsc();
+      EXPECT_EQ(RunDupeWbl(), 0);
+      EXPECT_FALSE(Exists("CONTEST1.CBR")) << "an older .CBR beside the newer .TXT";
+    } else {
+      hl::SetPrinterFails(true);
+      hl::PushText("x");
+      std::string message;
+      EXPECT_EQ(RunDupeWbl(&message), 1);
+      EXPECT_EQ(message, "Printer Fault");
+      EXPECT_EQ(TempDir::Read("CONTEST1.CBR").find("an older log"), std::string::npos);
+    }
+    EXPECT_TRUE(Exists("CONTEST1.TXT"));
+    EXPECT_FALSE(Exists("CONTEST1.MPY"));
+  }
+}
+
+TEST_F(DupeStartTest, EmptyLogSaysSoAndWritesNothing) {
+  for (const char* flag : {"-1", "0"}) {
+    SCOPED_TRACE(flag);
+    hl::Reset();
+    WriteInputs(std::string("\"CONTEST1\",0,\"Q9WBL\",") + flag + "\r\n", {});
+    std::string message;
+    EXPECT_EQ(RunDupeWbl(&message), 0);
+    EXPECT_EQ(message, "The logbook CONTEST1 holds no QSO's");
+    EXPECT_EQ(hl::Text(22, 5, 35), "The logbook CONTEST1 holds no QSO's");
+    EXPECT_TRUE(hl::PrinterOutput().empty());
+    EXPECT_FALSE(Exists("CONTEST1.TXT"));
+    EXPECT_FALSE(Exists("CONTEST1.CBR"));
+  }
+}
+
+TEST_F(DupeStartTest, KeysAreDroppedWhileTheScreenCannotBeSeen) {
+  WriteInputs("\"CONTEST1\",1,\"Q9WBL\",-1\r\n", {{"K1AA"}});
+  hl::SetScreenShown(false);
+  hl::PushText("x");   // would answer "Ready the PRINTER and HIT A KEY."
+  EXPECT_THROW(RunDupeWbl(), hl::ScriptExhausted) << "the job went on past a hidden question";
+  EXPECT_EQ(hl::StepsLeft(), 0u) << "the key was taken from the keyboard";
+  EXPECT_TRUE(hl::PrinterOutput().empty());
+  platform::FileCloseAll();
+  hl::Reset();
+  WriteInputs("\"CONTEST1\",1,\"Q9WBL\",-1\r\n", {{"K1AA"}});
+  hl::PushText("xnn");   // the screen is shown: ready, no copy, no file
+  EXPECT_EQ(RunDupeWbl(), 0);
+  EXPECT_FALSE(hl::PrinterOutput().empty());
 }
 
 }  // namespace

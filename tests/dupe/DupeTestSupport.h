@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "dupe/DupeJob.h"
+#include "dupe/DupeQso.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
 
@@ -31,8 +32,8 @@ inline LogRecord MakeRecord(const TestQso& q) {
   return rec;
 }
 
-inline std::vector<LogRecord> MakeLog(const std::vector<TestQso>& qsos) {
-  std::vector<LogRecord> records;
+inline std::vector<DupeQso> MakeLog(const std::vector<TestQso>& qsos) {
+  std::vector<DupeQso> records;
   for (const TestQso& q : qsos) records.push_back(MakeRecord(q));
   return records;
 }

@@ -58,8 +58,12 @@ TEST(ContestFileTest, ReadingRules) {
       {"Sprint,SPR, 30 ", 3, "Sprint", 30, "SECTION"},
       // A number ends at a blank; what follows before the comma is passed over.
       {"A,B, 12 x ,1,1,0,R,S,0,M\r\n", 10, "A", 12, "M"},
-      // Text that is no number counts as 0; 2.6 is rounded.
-      {"A,B,many,2.6,1,0,R,S,0,M\r\n", 10, "A", 0, "M"},
+      // Text that is no number counts as 0 (2.6 is rounded), but a page holds at least one
+      // QSO: 0, a negative number or text there is the default.
+      {"A,B,many,2.6,1,0,R,S,0,M\r\n", 10, "A", 50, "M"},
+      {"A,B, 0 ,2,1,0,R,S,0,M\r\n", 10, "A", 50, "M"},
+      {"A,B,-7 ,2,1,0,R,S,0,M\r\n", 10, "A", 50, "M"},
+      {"A,B, 1 ,2,1,0,R,S,0,M\r\n", 10, "A", 1, "M"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -16,6 +16,8 @@
 #include "setupscreen/LoadConfig.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
+
 namespace {
 
 namespace hl = platform::headless;
@@ -141,6 +143,41 @@ TEST_F(ContestSetupTest, TextsWithACommaAreTheSameInUseAndInTheFile) {
   EXPECT_EQ(read.name, inUse.name);
   EXPECT_EQ(read.reportSent, inUse.reportSent);
   EXPECT_EQ(read.multiplierTitle, inUse.multiplierTitle);
+}
+
+TEST_F(ContestSetupTest, QsosPerPageBelowOneIsTheDefault) {
+  struct Case { const char* typed; int perPage; };
+  for (const Case c : {Case{"0", 50}, Case{"-5", 50}, Case{"abc", 50}, Case{"1", 1},
+                       Case{"25.4", 25}}) {
+    SCOPED_TRACE(c.typed);
+    hl::Reset();
+    Contest() = ContestSettings{};
+    Enters(2);
+    hl::PushText(c.typed);
+    hl::PushExtended(platform::kScanDel);
+    hl::PushExtended(platform::kScanDel);
+    hl::PushEsc();
+    ASSERT_TRUE(RunScreen());
+    EXPECT_EQ(Contest().qsosPerPage, c.perPage);
+    const std::string line = TempDir::Read("CONTEST.ID");
+    EXPECT_EQ(line.substr(0, line.find(" , 2 ,")),
+              "ARRL 160-Meter Contest,160CW, " + std::to_string(c.perPage));
+  }
+}
+
+TEST_F(ContestSetupTest, UnwritableFileIsShownAndTheSecondEscLeaves) {
+  // A directory that holds a file stands where CONTEST.ID would be written.
+  std::filesystem::create_directory("CONTEST.ID");
+  TempDir::Write("CONTEST.ID/keep", "x");
+  hl::PushText("CQ WW");
+  hl::PushEsc();
+  hl::PushEsc();
+  ASSERT_TRUE(RunScreen()) << "the screen could not be left";
+  EXPECT_NE(hl::Text(24, 3, 76).find("CONTEST.ID NOT saved: Error Code "), std::string::npos)
+      << hl::Text(24, 3, 76);
+  EXPECT_NE(hl::Text(24, 3, 76).find(" - <Esc> again to leave"), std::string::npos);
+  EXPECT_EQ(Contest().name.substr(0, 5), "CQ WW") << "the values stay in memory";
+  ASSERT_FALSE(hl::Tones().empty());
 }
 
 }  // namespace

@@ -198,6 +198,16 @@ int32_t FileGetRecords(int channel, int32_t first, int32_t count, std::string& b
   return static_cast<int32_t>(done / length);
 }
 
+void FilePutRecords(int channel, int32_t first, const std::string& bytes) {
+  Channel& ch = OpenChannel(channel);
+  if (first < 1) throw ProgramError(kErrBadRecordNumber);
+  if (ch.mode == FileMode::Input) throw ProgramError(kErrBadFileMode);
+  const size_t length = static_cast<size_t>(ch.recordLength);
+  std::string whole = bytes;
+  whole.resize((bytes.size() + length - 1) / length * length, ' ');
+  WriteAt(ch, whole, static_cast<off_t>(first - 1) * ch.recordLength, true);
+}
+
 void FilePutRecord(int channel, int32_t n, const std::string& record) {
   Channel& ch = OpenChannel(channel);
   if (n < 1) throw ProgramError(kErrBadRecordNumber);

@@ -19,6 +19,7 @@ constexpr double kTicksPerSecond = 18.2;
 
 struct Devices {
   bool colour = true;
+  bool shown = true;   // the terminal is large enough for the screen
   std::vector<ToneRecord> tones;
   std::string printerOutput;
   bool printerFails = false;
@@ -48,6 +49,7 @@ void Reset(const LocalDateTime& start) {
 }
 
 void SetColour(bool colour) { D().colour = colour; }
+void SetScreenShown(bool shown) { D().shown = shown; }
 
 const std::vector<ToneRecord>& Tones() { return D().tones; }
 void ClearTones() { D().tones.clear(); }
@@ -84,6 +86,7 @@ namespace platform {
 using headless::D;
 
 bool VideoHasColour() { return D().colour; }
+bool VideoShown() { return D().shown; }
 void VideoRender() {}
 
 void Tone(int hertz, double ticks) {
@@ -134,6 +137,8 @@ int RunShellCommand(const std::string& command) {
 
 void PlatformStart() {}
 void PlatformStartCommandLine() {}
+void PlatformEndWithParent() {}
+void PlatformSetName(const std::string&) {}
 void PlatformStop() {}
 void PlatformSuspend() {}
 void PlatformResume() {}

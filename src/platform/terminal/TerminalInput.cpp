@@ -126,7 +126,8 @@ void ReadTerminal(bool force = false) {
     }
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0) {
+    // End of input, or a terminal that has been closed (EIO): nobody is left to answer.
+    if (n == 0 || (n < 0 && errno == EIO)) {
       PlatformStop();
       std::_Exit(1);
     }

@@ -2,6 +2,7 @@
 // The terminal backend's start and end: program mode on, and the terminal left clean on every
 // way out (normal end, exit, a fatal message, a signal, an uncaught exception).
 #include <signal.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 #include <cstdio>
@@ -23,6 +24,7 @@ struct Life {
   bool haveSaved = false;
   char restoreText[256] = {0};      // written by the signal handler: mouse off, screen back
   size_t restoreLength = 0;
+  std::string name = "log-wbl";     // leads the messages written to the terminal
 };
 
 Life& L() {
@@ -74,7 +76,7 @@ void OnResize(int) { terminal::NoteResize(); }
 
 void OnTerminate() {
   PlatformStop();
-  std::fputs("log-wbl: unexpected internal error\n", stderr);
+  std::fprintf(stderr, "%s: unexpected internal error\n", L().name.c_str());
   std::abort();
 }
 
@@ -113,16 +115,25 @@ void RestoreFromSignal() {
 
 void PlatformStartCommandLine() { signal(SIGXFSZ, SIG_IGN); }
 
+void PlatformSetName(const std::string& name) { L().name = name; }
+
+void PlatformEndWithParent() {
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGHUP);
+  // The parent may have gone before the request was made.
+  if (getppid() != parent) raise(SIGHUP);
+}
+
 void PlatformStart() {
   Life& l = L();
   if (l.started) return;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("log-wbl: needs a terminal\n", stderr);
+    std::fprintf(stderr, "%s: needs a terminal\n", l.name.c_str());
     std::exit(1);
   }
   l.haveSaved = tcgetattr(STDIN_FILENO, &l.saved) == 0;
   if (!terminal::ScreenOpen(stdout, stdin, nullptr)) {
-    std::fputs("log-wbl: cannot use this terminal (check TERM)\n", stderr);
+    std::fprintf(stderr, "%s: cannot use this terminal (check TERM)\n", l.name.c_str());
     std::exit(1);
   }
   PrepareRestoreText();

@@ -369,6 +369,13 @@ void ScreenTakeBack() {
 
 bool VideoHasColour() { return Scr().colours > 0; }
 
+bool VideoShown() {
+  if (!Scr().open) return false;
+  int rows, cols;
+  getmaxyx(stdscr, rows, cols);
+  return rows >= kScreenRows && cols >= kScreenCols;
+}
+
 void VideoRender() { terminal::ScreenRender(false); }
 
 }  // namespace platform
