@@ -2,6 +2,10 @@
 // The PacketCluster window: its boxes and fields, the announce line, and picking a spot.
 #include "packet/PacketClusterWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include "core/ProgramState.h"
 #include "logging/Clock.h"
@@ -9,6 +13,7 @@
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "packet/PacketState.h"
+#include "packet/SpotMode.h"
 #include "radio/RadioLink.h"
 #include "radio/RadioPanel.h"
 #include "radio/RadioState.h"
@@ -37,6 +42,7 @@ constexpr int kEnterCode = 13;
 constexpr int kEscCode = 27;
 
 const std::string kNoCall(12, '\0');
+constexpr double kMaxKhz = 1e8;  // 11 hertz digits reach just below 100 GHz
 
 struct Entry {
   std::string callsign;
@@ -74,18 +80,44 @@ void ShowKeyLines() {
   PrintAt("<Esc> = Exit.", 24, kKeyCol, 0);
 }
 
-// Hands the spot to the logging screen and tunes the radio to it.
-void WorkSpot(const std::string& spot) {
+// The radio's 11 hertz digits of a frequency in kHz, "" when the text is no frequency or
+// one beyond them.
+std::string KhzDigits(const std::string& khz) {
+  if (khz.empty() || khz.find_first_not_of("0123456789.") != std::string::npos) return "";
+  char* end = nullptr;
+  const double value = std::strtod(khz.c_str(), &end);
+  if (end == khz.c_str() || *end != '\0' || value <= 0 || value >= kMaxKhz) return "";
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%011lld", std::llround(value * 1000.0));
+  return digits;
+}
+
+// The frequency of a slot in kHz: as the node wrote it, or the slot's own column when the
+// slot was filled without it.
+std::string SlotKhz(int slot) {
+  const PacketState& p = Packet();
+  if (!p.spotKhz[slot].empty()) return p.spotKhz[slot];
+  std::string column = RightTrimmed(p.spots[slot].substr(0, 7));
+  return column.substr(std::min(column.find_first_not_of(' '), column.size()));
+}
+
+// Hands the spot to the logging screen and tunes the radio to it, in the spot's mode when
+// it has one.
+void WorkSpot(const std::string& spot, const std::string& khz) {
   LogRecord& record = Log().buffers[kSpotBuffer];
   Radio().functionDigit = "1";
   SwapVfo();
   record.callsign = spot.substr(9, 12);
   // A frequency column that is no number tunes nothing and leaves FREQUENCY empty.
-  std::string digits = TextToDigits(spot.substr(0, 7));
-  const bool number = digits.find_first_not_of("0123456789") == std::string::npos;
-  if (number) RadioCommand("FA" + digits);
-  record.frequency = FitField(number ? FrequencyText(digits) : "", kFrequency.width);
-  record.info = FitField(spot.substr(22, 31), kInfo.width);
+  const std::string digits = KhzDigits(khz);
+  if (!digits.empty()) RadioCommand("FA" + digits);
+  record.frequency = FitField(digits.empty() ? "" : FrequencyText(digits), kFrequency.width);
+  const std::string comment = spot.substr(22, 31);
+  record.info = FitField(comment, kInfo.width);
+  const std::string mode = SpotMode(comment, std::strtod(khz.c_str(), nullptr));
+  record.mode = FitField(mode, kMode.width);
+  const std::string modeDigit = SpotModeDigit(mode);
+  if (!modeDigit.empty() && !digits.empty()) RadioCommand("MD" + modeDigit);
   Logging().spotWaiting = true;
   Logging().keepEntry = false;
 }
@@ -97,14 +129,15 @@ bool PickSpot(int& row) {
   PrintAt(kUpDownSymbol + "  = Select DX spot to recall ", 23, kKeyCol, 0);
   for (;;) {
     const int shown = row;
-    const std::string spot = Packet().spots[shown - 3 - 1];
+    const int slot = shown - 3 - 1;
+    const std::string spot = Packet().spots[slot];
     PaintCells(0, shown, kBarCol, a.blinkHighlight, kBarWidth);
     int key = 0, wrap = 0;
     WaitNavKey(kFirstSlotRow, 1, kLastSlotRow, row, key, wrap);
     PaintCells(0, shown, kBarCol, a.normal, kBarWidth);
     if (key == kEscCode) return false;
     if (key == kEnterCode && spot.substr(9, 12) != kNoCall) {
-      WorkSpot(spot);
+      WorkSpot(spot, SlotKhz(slot));
       return true;
     }
   }
