@@ -40,9 +40,13 @@ bool FrequencyChar(char c) { return std::isdigit(static_cast<unsigned char>(c)) 
 
 // The frequency of the line at p as the node wrote it: the number that ends in column 24,
 // however far left a wide one (144200.0, 10368100.0) reaches; blanks before it in its own
-// column, a blank or the spotter's colon before a wide one. "" when there is none.
+// column, a blank or the spotter's colon before a wide one. "" when there is none. The spot
+// string keeps its columns either way (the callsign from column 27).
 std::string LineFrequency(const std::string& acc, size_t p) {
-  const size_t end = p + kFreqEnd;  // one past the last column
+  size_t end = p + kFreqEnd;  // one past the last column
+  // Some nodes start a wide one in column 18 and let it end in column 25, before the blank
+  // in front of the callsign.
+  if (FrequencyChar(acc[end]) && acc[end + 1] == ' ') ++end;
   const size_t column = p + kSpotOffset;
   size_t start = end;
   while (start > end - kFreqWidest && FrequencyChar(acc[start - 1])) --start;
