@@ -150,6 +150,23 @@ TEST_F(ClusterLinkTest, ALostConnectionIsMadeAgainWithANotice) {
   EXPECT_EQ(Sent(), "Q9WBL\r\n") << "the new connection is logged in again";
 }
 
+// A serial TNC that goes away (an unplugged adapter) is opened again by itself as well.
+TEST_F(ClusterLinkTest, AVanishedSerialTncIsOpenedAgain) {
+  setenv("LOGWBL_COM2", "peer:TNC", 1);
+  TncMonitor();
+  ASSERT_TRUE(WaitLink(true, 1));
+  hl::PeerVanish("TNC");
+  int status = 0;
+  ComRxCount(2, status);
+  ASSERT_TRUE(WaitLink(false, 1));
+  hl::PeerRevive("TNC");
+  ASSERT_TRUE(WaitLink(true, 2));
+  hl::PeerSend("TNC", "cmd:");
+  TncMonitor();
+  EXPECT_NE(Monitor().find("connected to peer:TNC"), std::string::npos) << Monitor();
+  EXPECT_NE(Monitor().find("cmd:"), std::string::npos) << Monitor();
+}
+
 TEST(ComRetryPauseTest, GrowsFromOneSecondToThirty) {
   const struct { int failures; int ms; } cases[] = {
       {0, 1000}, {1, 2000}, {2, 4000}, {3, 8000}, {4, 16000}, {5, 30000}, {12, 30000}};
