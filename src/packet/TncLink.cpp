@@ -28,7 +28,8 @@ std::string Lower(std::string text) {
 // A connection made since the last look starts its telnet layer and its login afresh.
 std::string FollowLink(PacketState& p, const ComLinkState& link) {
   std::string notice;
-  if (p.linked && !link.linked) notice += kLostNotice;
+  // Lost since the last look, even when it has been made again meanwhile.
+  if (p.linked && (!link.linked || link.links != p.links)) notice += kLostNotice;
   if (link.links != p.links) {
     p.telnet = TelnetParser();
     p.loginSent = false;
