@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Fuzz target: received TNC text in pieces, through the spot collector and printed into both
-// text windows, as the monitor and the terminal do with what a node sends.
+// Fuzz target: received TNC text in pieces, through a stream's telnet layer, the spot
+// collector and printed into both text windows, as the monitor and the terminal do with what
+// a node sends.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 
 #include "packet/CollectSpots.h"
 #include "packet/PacketState.h"
+#include "logstore/Callsign.h"
+#include "packet/TelnetFilter.h"
 #include "packet/TextWindows.h"
 #include "platform/Headless.h"
 #include "platform/Video.h"
@@ -29,6 +32,9 @@ void Check() {
       Require(p.spots[i].back() == 'Z', "a stored spot ends with Z");
       Require(p.spots[i].find('\r') == std::string::npos, "no carriage return in a spot");
       for (int j = 0; j < i; ++j) Require(p.spots[i] != p.spots[j], "distinct spots");
+      std::string call = p.spots[i].substr(9, 12);
+      while (!call.empty() && call.back() == ' ') call.pop_back();
+      Require(IsCallsign(call), "a stored spot's callsign is a callsign");
     }
   }
   // The accumulator keeps at most an unfinished line after the text of one piece.
@@ -54,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetBellMode(kBellSilent);
   WinDefine(1, 0, 20, 1, 25, 81);
   WinDefine(2, 0, 2, 1, 24, 81);
+  TelnetParser telnet;
   size_t i = 0;
   while (i < size) {
     const uint8_t head = data[i++];
@@ -61,7 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (length > size - i) length = size - i;
     const std::string piece(reinterpret_cast<const char*>(data + i), length);
     i += length;
-    CollectSpots(piece);
+    std::string reply;
+    const std::string text = TelnetFilter(telnet, piece, reply);
+    Require(text.size() <= piece.size() + 1, "the telnet layer adds at most a held 255 byte");
+    Require(reply.size() % 3 == 0, "whole refusals only");
+    for (size_t r = 0; r < reply.size(); r += 3)
+      Require(reply[r] == '\xFF' && (reply[r + 1] == '\xFC' || reply[r + 1] == '\xFE'),
+              "only WONT and DONT are sent");
+    CollectSpots(text);
     WinPrint((head & 1) ? 1 : 2, piece);
     Check();
   }

@@ -40,6 +40,7 @@ void TakeWaitingSpot() {
   entry.callsign = spot.callsign;
   entry.frequency = spot.frequency;
   entry.info = spot.info;
+  if (!RightTrim(spot.mode).empty()) entry.mode = spot.mode;
   DxInfo();
   log.buffers[kSpotBuffer] = LogRecord();
   state.spotWaiting = false;

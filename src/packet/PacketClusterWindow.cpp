@@ -3,6 +3,8 @@
 #include "packet/PacketClusterWindow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include "dxdata/AwardHooks.h"
@@ -12,6 +14,7 @@
 #include "logstore/LogStore.h"
 #include "packet/PacketHooks.h"
 #include "packet/PacketState.h"
+#include "packet/SpotMode.h"
 #include "radio/RadioLink.h"
 #include "radio/RadioPanel.h"
 #include "radio/RadioState.h"
@@ -42,6 +45,7 @@ constexpr int kMarkCol = 72;     // right of the spot box, up to the window's fr
 constexpr int kMarkWidth = 8;
 
 const std::string kNoCall(12, '\0');
+constexpr double kMaxKhz = 1e8;  // 11 hertz digits reach just below 100 GHz
 
 struct Entry {
   std::string callsign;
@@ -54,30 +58,18 @@ std::string RightTrimmed(std::string text) {
   return text;
 }
 
-// Modes a spotter names in the comment; the first one found is the spot's mode.
-const char* const kSpotModes[] = {"CW", "SSB", "USB", "LSB", "AM", "FM", "RTTY", "PSK",
-                                  "PSK31", "FT8", "FT4", "JT65", "JT9", "MFSK", "OLIVIA"};
+std::string SlotKhz(int slot);
 
-std::string SpotMode(const std::string& comment) {
-  size_t at = 0;
-  while (at < comment.size()) {
-    const size_t end = std::min(comment.find(' ', at), comment.size());
-    const std::string word = UpperCase(comment.substr(at, end - at));
-    for (const char* mode : kSpotModes)
-      if (word == mode) return word;
-    at = end + 1;
-  }
-  return "";
-}
-
-// The "new one" mark of a spot's call on the spot's band, in the mode its comment names,
-// cut to the room beside the box (CONFIRMED becomes CONFIRMD); "" for an empty slot or an
-// unknown entity.
-std::string SpotMark(const std::string& spot) {
+// The "new one" mark of a slot's call on the spot's band, in the mode its comment or the band
+// plan gives, cut to the room beside the box (CONFIRMED becomes CONFIRMD); "" for an empty
+// slot or an unknown entity.
+std::string SpotMark(int slot) {
+  const std::string& spot = Packet().spots[slot];
   std::string mark;
   if (spot.substr(9, 12) != kNoCall) {
-    const double kilohertz = std::strtod(spot.substr(0, 7).c_str(), nullptr);
-    mark = NewOneMark(spot.substr(9, 12), std::to_string(kilohertz / 1000.0), SpotMode(spot.substr(22, 31)));
+    const double kilohertz = std::strtod(SlotKhz(slot).c_str(), nullptr);
+    mark = NewOneMark(spot.substr(9, 12), std::to_string(kilohertz / 1000.0),
+                      SpotMode(spot.substr(22, 31), kilohertz));
     if (mark == "CONFIRMED") mark = "CONFIRMD";
   }
   return mark.substr(0, kMarkWidth);
@@ -91,7 +83,7 @@ void DrawWindow() {
   PrintAt(" Recent Spots ", 3, 10, 0);
   for (int i = 1; i <= kSpotSlots; ++i) {
     PrintAt(Packet().spots[i - 1], i + 3, kSlotCol, 0);
-    const std::string mark = SpotMark(Packet().spots[i - 1]);
+    const std::string mark = SpotMark(i - 1);
     if (!mark.empty()) PrintAt(mark, i + 3, kMarkCol, a.highlight);
   }
   DrawBox(8, 71, 17, 19, 3, a.highlight, a.normal, 7);
@@ -112,18 +104,44 @@ void ShowKeyLines() {
   PrintAt("<Esc> = Exit.", 24, kKeyCol, 0);
 }
 
-// Hands the spot to the logging screen and tunes the radio to it.
-void WorkSpot(const std::string& spot) {
+// The radio's 11 hertz digits of a frequency in kHz, "" when the text is no frequency or
+// one beyond them.
+std::string KhzDigits(const std::string& khz) {
+  if (khz.empty() || khz.find_first_not_of("0123456789.") != std::string::npos) return "";
+  char* end = nullptr;
+  const double value = std::strtod(khz.c_str(), &end);
+  if (end == khz.c_str() || *end != '\0' || value <= 0 || value >= kMaxKhz) return "";
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%011lld", std::llround(value * 1000.0));
+  return digits;
+}
+
+// The frequency of a slot in kHz: as the node wrote it, or the slot's own column when the
+// slot was filled without it.
+std::string SlotKhz(int slot) {
+  const PacketState& p = Packet();
+  if (!p.spotKhz[slot].empty()) return p.spotKhz[slot];
+  std::string column = RightTrimmed(p.spots[slot].substr(0, 7));
+  return column.substr(std::min(column.find_first_not_of(' '), column.size()));
+}
+
+// Hands the spot to the logging screen and tunes the radio to it, in the spot's mode when
+// it has one.
+void WorkSpot(const std::string& spot, const std::string& khz) {
   LogRecord& record = Log().buffers[kSpotBuffer];
   Radio().functionDigit = "1";
   SwapVfo();
   record.callsign = spot.substr(9, 12);
   // A frequency column that is no number tunes nothing and leaves FREQUENCY empty.
-  std::string digits = TextToDigits(spot.substr(0, 7));
-  const bool number = digits.find_first_not_of("0123456789") == std::string::npos;
-  if (number) RadioCommand("FA" + digits);
-  record.frequency = FitField(number ? FrequencyText(digits) : "", kFrequency.width);
-  record.info = FitField(spot.substr(22, 31), kInfo.width);
+  const std::string digits = KhzDigits(khz);
+  if (!digits.empty()) RadioCommand("FA" + digits);
+  record.frequency = FitField(digits.empty() ? "" : FrequencyText(digits), kFrequency.width);
+  const std::string comment = spot.substr(22, 31);
+  record.info = FitField(comment, kInfo.width);
+  const std::string mode = SpotMode(comment, std::strtod(khz.c_str(), nullptr));
+  record.mode = FitField(mode, kMode.width);
+  const std::string modeDigit = SpotModeDigit(mode);
+  if (!modeDigit.empty() && !digits.empty()) RadioCommand("MD" + modeDigit);
   if (PacketHook().spotTaken) PacketHook().spotTaken();
 }
 
@@ -134,14 +152,15 @@ bool PickSpot(int& row) {
   PrintAt(kUpDownSymbol + "  = Select DX spot to recall ", 23, kKeyCol, 0);
   for (;;) {
     const int shown = row;
-    const std::string spot = Packet().spots[shown - 3 - 1];
+    const int slot = shown - 3 - 1;
+    const std::string spot = Packet().spots[slot];
     PaintCells(0, shown, kBarCol, a.blinkHighlight, kBarWidth);
     int key = 0, wrap = 0;
     WaitNavKey(kFirstSlotRow, 1, kLastSlotRow, row, key, wrap);
     PaintCells(0, shown, kBarCol, a.normal, kBarWidth);
     if (key == kEscCode) return false;
     if (key == kEnterCode && spot.substr(9, 12) != kNoCall) {
-      WorkSpot(spot);
+      WorkSpot(spot, SlotKhz(slot));
       return true;
     }
   }

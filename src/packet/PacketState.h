@@ -4,14 +4,22 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "packet/TelnetFilter.h"
 
 constexpr int kSpotSlots = 10;
 constexpr int kSpotLength = 58;
 
 struct PacketState {
   std::string spots[kSpotSlots] = {};  // slot 1 oldest .. slot `spotCount` newest
+  std::string spotKhz[kSpotSlots] = {};  // each slot's frequency in kHz, as long as it is
   int spotCount = 0;                   // slots in use, 0-10
   std::string accumulator;             // received text not yet cut into spot lines
+
+  int links = 0;                       // connections of the TNC port seen so far
+  bool linked = false;                 // the TNC port was connected when last looked at
+  TelnetParser telnet;                 // a stream's telnet commands, per connection
+  bool loginSent = false;              // the callsign went to this connection's prompt
+  std::string promptTail;              // the end of the text last read, for split prompts
 
   bool lastScrollLock = false;         // the monitor's last Scroll Lock state
   int monitorRow = 20;                 // window 1's saved cursor

@@ -29,7 +29,6 @@ constexpr double kBiosBellTicks = 2;
 constexpr int kHighToneHz = 311;
 constexpr int kLowToneHz = 117;
 constexpr double kShortToneTicks = 1;
-constexpr int kBetweenTonesMs = 30;
 
 // Limits and cursor are 0-based screen positions, as the window block holds them.
 struct TextWindow {
@@ -86,15 +85,17 @@ void MoveHardwareCursor(const TextWindow& w) {
   v.cursorCol = std::clamp(w.col + 1, 1, platform::kScreenCols);
 }
 
+// Bells come from the air, so they are started and not waited for, and one is enough for
+// all the bells of one text: a node or a noisy channel sending hundreds of them must not
+// hold the screen or the keys.
 void SoundBell() {
   switch (Windows().bellMode) {
     case kBellBios:
-      platform::Tone(kBiosBellHz, kBiosBellTicks);
+      platform::ToneStart(kBiosBellHz, kBiosBellTicks);
       break;
     case kBellTones:
-      platform::Tone(kHighToneHz, kShortToneTicks);
-      platform::SleepMs(kBetweenTonesMs);
-      platform::Tone(kLowToneHz, kShortToneTicks);
+      platform::ToneStart(kHighToneHz, kShortToneTicks);
+      platform::ToneStart(kLowToneHz, kShortToneTicks);
       break;
     default:
       break;
@@ -124,10 +125,13 @@ void Tab(TextWindow& w) {
   }
 }
 
-void PutChar(TextWindow& w, uint8_t c) {
+void PutChar(TextWindow& w, uint8_t c, bool& rang) {
   switch (c) {
     case kCarriageReturn: w.col = w.left; break;
-    case kBell: SoundBell(); break;
+    case kBell:
+      if (!rang) SoundBell();
+      rang = true;
+      break;
     case kBackspace: if (w.col != w.left) --w.col; break;
     case kTab: Tab(w); break;
     case kLineFeed: LineFeed(w); break;
@@ -194,7 +198,8 @@ int WinPrint(int window, const std::string& text) {
   TextWindow* w = WindowOf(window);
   if (!w) return kWinBadNumber;
   if (w->top == kUndefinedTop) return kWinUndefined;
-  for (char c : text) PutChar(*w, static_cast<uint8_t>(c));
+  bool rang = false;
+  for (char c : text) PutChar(*w, static_cast<uint8_t>(c), rang);
   MoveHardwareCursor(*w);
   return kWinOk;
 }

@@ -7,6 +7,7 @@
 #include "packet/CollectSpots.h"
 #include "packet/PacketState.h"
 #include "packet/TextWindows.h"
+#include "packet/TncLink.h"
 #include "platform/Video.h"
 #include "screen/Attributes.h"
 #include "screen/Video.h"
@@ -20,14 +21,10 @@ constexpr int kMarkRow = 19;
 constexpr int kMarkCol = 38;
 const std::string kScrollLockOn = "\xB5SCROLL LOCK\xC6";
 const std::string kScrollLockOff = std::string(12, '\xCD') + "\xCF";
+// The longest one pass spends reading a burst; what is left is read at the next pass.
+constexpr int kDrainMs = 40;
 
 }  // namespace
-
-void TncOpenPort() {
-  const Config& c = Cfg();
-  int status = 0;
-  ComOpen(c.tncPort, c.tncBaud, c.parityCode, c.stopBits, c.dataBits, status);
-}
 
 void TncMonitor() {
   PacketState& p = Packet();
@@ -37,7 +34,7 @@ void TncMonitor() {
   const bool cursorShown = v.cursorVisible;
 
   int status = 0;
-  const int waiting = ComRxCount(Cfg().tncPort, status);
+  ComRxCount(Cfg().tncPort, status);
   if (status == kComNotOpen) {
     TncOpenPort();
     SetBellMode(kBellBios);
@@ -49,14 +46,15 @@ void TncMonitor() {
   if (scrollLock != p.lastScrollLock)
     PrintAt(scrollLock ? kScrollLockOn : kScrollLockOff, kMarkRow, kMarkCol, 0);
 
-  std::string text;
-  if (!p.lastScrollLock && waiting > 0) {
+  TncText got;
+  if (!p.lastScrollLock) got = TncReceive(kDrainMs);
+  const std::string refused = CollectSpots(got.text);
+  const std::string shown = got.notice + got.text + refused;
+  if (!shown.empty()) {
     WinLocate(kMonitorWindow, p.monitorRow, p.monitorCol);
-    text = ComRead(Cfg().tncPort, kComReadLimit, status);
-    WinPrint(kMonitorWindow, text);
+    WinPrint(kMonitorWindow, shown);
     WinWhere(kMonitorWindow, p.monitorRow, p.monitorCol);
   }
-  CollectSpots(text);
 
   p.lastScrollLock = scrollLock;
   LocateCursor(cursorRow, cursorCol, cursorShown);

@@ -10,6 +10,7 @@
 #include "packet/CollectSpots.h"
 #include "packet/PacketState.h"
 #include "packet/TextWindows.h"
+#include "packet/TncLink.h"
 #include "packet/TncMonitor.h"
 #include "packet/TransferDialog.h"
 #include "platform/Clock.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kCtsPollMs = 20;   // how often a transfer waiting for CTS looks again
+constexpr int kDrainMs = 40;     // the longest one pass spends reading a burst
 
 constexpr int kTerminalWindow = 2;
 constexpr int kTopRows = 880;      // rows 2-12
@@ -68,13 +70,14 @@ void DrawFrame() {
 void Receive(Transfer& t) {
   const int port = Cfg().tncPort;
   int status = 0;
-  int waiting = ComRxCount(port, status);
+  ComRxCount(port, status);
   if (status == kComNotOpen) {
     TncOpenPort();
     return;
   }
-  if (waiting <= 0) return;
-  std::string text = ComRead(port, waiting, status);
+  TncText got = TncReceive(kDrainMs);
+  if (!got.notice.empty()) WinPrint(kTerminalWindow, got.notice);
+  const std::string& text = got.text;
   if (text.empty()) return;
   if (Packet().printerEcho) {
     std::string printed;
@@ -86,10 +89,11 @@ void Receive(Transfer& t) {
     platform::FileWrite(kTransferChannel, text);
     t.received += static_cast<int32_t>(text.size());
     PrintAt("Received Bytes: " + std::to_string(t.received), 25, kCounterCol, Attrs().highlight);
+    WinPrint(kTerminalWindow, text);
   } else {
-    CollectSpots(text);
+    const std::string refused = CollectSpots(text);
+    WinPrint(kTerminalWindow, text + refused);
   }
-  WinPrint(kTerminalWindow, text);
 }
 
 // One byte of the file being sent, when the TNC is clear to send; false when none went.
@@ -200,8 +204,7 @@ void TncTerminal() {
     if (!t.receiving && !t.sending) break;
     platform::FileClose(kTransferChannel);
   }
-  int status = 0;
-  ComClose(Cfg().tncPort, status);
+  TncClosePort();
   SaveScreenText();
   clock.displayMode = clockMode;
 }

@@ -104,6 +104,7 @@ void PeerSend(const std::string& name, const std::string& bytes);  // towards th
 std::string PeerTake(const std::string& name);  // what the program sent since the last take
 void PeerSetCts(const std::string& name, bool on);
 void PeerVanish(const std::string& name);       // an unplugged device
+void PeerRevive(const std::string& name);       // plugged in again: the next open works
 void PeerHold(const std::string& name, bool on);  // takes no bytes while held
 int PeerOpens(const std::string& name);         // how often a port opened the peer
 void PeersClear();

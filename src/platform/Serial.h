@@ -34,6 +34,8 @@ class SerialDevice {
   // A stream (TCP) has no line that held bytes before it was opened: what comes first is its
   // peer's greeting and must not be dropped as old input.
   virtual bool Stream() const { return false; }
+  // Connected to its far end: false while a stream is still connecting.
+  virtual bool Linked() { return true; }
   // Why the device stopped working, for the operator; "" while it works or has no account.
   virtual std::string Fault() { return ""; }
   // The name of the radio behind the device when the device knows it, else "".

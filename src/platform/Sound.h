@@ -6,5 +6,7 @@ namespace platform {
 
 // Sounds the tone and returns when it has ended.
 void Tone(int hertz, double ticks);
+// Starts the tone and returns at once (a bell from the air must not hold the program).
+void ToneStart(int hertz, double ticks);
 
 }  // namespace platform

@@ -56,7 +56,8 @@ void RadioConfigure(int port) {
 
 void RadioClosePorts() {
   int status = 0;
-  if (Cfg().tncPort >= 1) ComClose(Cfg().tncPort, status);
+  // A cluster stream stays connected and logged in for the whole run.
+  if (Cfg().tncPort >= 1 && !ComLink(Cfg().tncPort).stream) ComClose(Cfg().tncPort, status);
   if (Radio().port >= 1) ComClose(Radio().port, status);
 }
 

@@ -20,8 +20,15 @@ namespace {
 
 constexpr int kPorts = 16;
 constexpr int kSlots = 2;
-// The I/O thread's longest sleep when nothing arrives; closing wakes it at once.
+// The I/O thread's longest sleep when nothing arrives; closing wakes it at once. A line is
+// looked at every half second for its modem lines; a stream has none, and its data, its end
+// and writes wake the wait, so a quiet stream costs almost no wake-ups.
 constexpr int kIdleWaitMs = 500;
+constexpr int kStreamIdleWaitMs = 10000;
+// The pauses between tries to reopen a port that went away: doubling from the first, at most
+// the last.
+constexpr int kFirstRetryMs = 1000;
+constexpr int kLongestRetryMs = 30000;
 // What a stream may hold for the receive ring before its sender is held back. Reading far
 // ahead keeps the stream's window open; a line has no such store, as a UART had none.
 constexpr size_t kStreamHeld = 256 * 1024;
@@ -79,6 +86,13 @@ struct Slot {
   std::string openError;  // why the last open failed, "" after one that worked
   std::thread io;
   std::atomic<bool> stop{false};
+
+  std::string name;        // the device name the port was opened with
+  bool reconnect = false;  // reopen the device when it goes away
+  bool gone = false;       // the device failed a read or a write
+  bool linked = false;     // the device is connected to its far end
+  int links = 0;           // connections made since the port was opened
+  int failures = 0;        // tries to reopen that failed since the last link carried data
 };
 
 struct Driver {
@@ -145,6 +159,15 @@ void Refill(Slot& s) {
 // True when a stream holds as much as it may; its sender then waits, and nothing is lost.
 bool StreamFull(const Slot& s) { return s.device->Stream() && s.held.size() >= kStreamHeld; }
 
+// Follows the device's link, with a wake for the foreground when it changes.
+void UpdateLink(Slot& s) {
+  const bool linked = s.device && !s.gone && s.device->Linked();
+  if (linked == s.linked) return;
+  s.linked = linked;
+  if (linked) ++s.links;
+  platform::IdleWake();
+}
+
 // One service pass with the slot's lock held: what waits in the transmit ring goes out, what
 // the device has comes in (a line's bytes are dropped when the receive ring is full, a
 // stream's wait), the lines are read. True when bytes came in.
@@ -154,11 +177,14 @@ bool Service(Slot& s) {
     std::array<uint8_t, kComRingSize> out;
     for (int i = 0; i < s.tx.count; ++i) out[i] = s.tx.At(i);
     int sent = s.device->Write(out.data(), s.tx.count);
-    if (sent < 0) sent = s.tx.count;  // a device that is gone loses what was queued
+    if (sent < 0) {
+      sent = s.tx.count;  // a device that is gone loses what was queued
+      s.gone = true;
+    }
     for (int i = 0; i < sent; ++i) s.tx.Take();
   }
   std::array<uint8_t, 512> in;
-  int n;
+  int n = 0;
   bool received = false;
   const bool stream = s.device->Stream();
   if (stream) Refill(s);
@@ -171,17 +197,71 @@ bool Service(Slot& s) {
       for (int i = 0; i < n; ++i) s.rx.Put(in[i]);
     }
   }
+  if (n < 0) s.gone = true;
+  if (received) s.failures = 0;
+  UpdateLink(s);
   s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
   s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
   return received;
+}
+
+// The pause before the next try to reopen a port after this many failed tries.
+int RetryPauseMs(int failures) {
+  int ms = kFirstRetryMs;
+  for (int i = 0; i < failures && ms < kLongestRetryMs; ++i) ms *= 2;
+  return std::min(ms, kLongestRetryMs);
+}
+
+// A reconnecting port whose device went away: the device is let go, and after the pause it
+// is opened again on this thread (a slow open holds up nothing else). Bytes queued for the
+// lost device are not sent to the new one, which starts as a freshly opened port does.
+void Reopen(Slot* s) {
+  {
+    std::unique_lock lock(s->m);
+    s->device.reset();
+    s->gone = false;
+    UpdateLink(*s);
+    const int pause = RetryPauseMs(s->failures);
+    s->room.wait_for(lock, std::chrono::milliseconds(pause), [s] { return s->stop.load(); });
+    if (s->stop) return;
+  }
+  std::string error;
+  auto device = platform::SerialOpen(s->name, s->settings, error);
+  std::lock_guard lock(s->m);
+  if (s->stop) return;
+  if (!device) {
+    ++s->failures;
+    s->openError = error;
+    return;
+  }
+  ++s->failures;  // forgiven once the new link carries data
+  s->device = std::move(device);
+  s->tx.Clear();
+  if (!s->device->Stream()) {
+    Service(*s);
+    s->rx.Clear();
+  }
+  UpdateLink(*s);
 }
 
 void IoThread(Slot* s) {
   while (!s->stop) {
     bool sending;
     bool full;
+    bool stream;
     {
       std::unique_lock lock(s->m);
+      if (s->reconnect && (!s->device || s->gone)) {
+        lock.unlock();
+        Reopen(s);
+        continue;
+      }
+      if (!s->device) {
+        // A port left without its device waits for its close.
+        s->room.wait(lock, [s] { return s->stop.load(); });
+        break;
+      }
+      stream = s->device->Stream();
       sending = s->tx.count > 0;
       full = StreamFull(*s);
       // The device would wake the wait at once while it has bytes: wait for room instead.
@@ -189,7 +269,7 @@ void IoThread(Slot* s) {
         s->room.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs),
                          [s] { return s->stop || !StreamFull(*s); });
     }
-    if (!full) s->device->Wait(kIdleWaitMs, sending);
+    if (!full) s->device->Wait(stream ? kStreamIdleWaitMs : kIdleWaitMs, sending);
     std::lock_guard lock(s->m);
     if (s->stop) break;
     if (Service(*s)) platform::IdleWake();  // a wait for these bytes ends now
@@ -203,7 +283,10 @@ void CloseSlot(Slot& s) {
     s.stop = true;
     s.room.notify_all();
   }
-  s.device->Wake();
+  {
+    std::lock_guard lock(s.m);
+    if (s.device) s.device->Wake();
+  }
   if (s.io.joinable()) s.io.join();
   std::lock_guard lock(s.m);
   s.device.reset();  // puts the device's own settings back
@@ -245,7 +328,8 @@ void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& st
   CloseSlot(*s);
   platform::SerialSettings settings{b->baud, parity, stopBits, dataBits};
   std::string error;
-  auto device = platform::SerialOpen(platform::SerialPortName(port), settings, error);
+  const std::string name = platform::SerialPortName(port);
+  auto device = platform::SerialOpen(name, settings, error);
   {
     std::lock_guard lock(s->m);
     s->openError = device ? "" : error;
@@ -261,7 +345,10 @@ void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& st
   {
     std::lock_guard lock(s->m);
     s->settings = settings;
+    s->name = name;
     s->device = std::move(device);
+    s->gone = s->linked = false;
+    s->links = s->failures = 0;
     s->rx.Clear();
     s->tx.Clear();
     s->open = true;
@@ -270,6 +357,7 @@ void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& st
       Service(*s);
       s->rx.Clear();  // what was pending before the open is drained, as the UART's was
     }
+    UpdateLink(*s);
   }
   s->io = std::thread(IoThread, s);
   status = kComOk;
@@ -289,7 +377,7 @@ std::string ComRead(int port, int maximum, int& status) {
   int n = std::min({s->rx.count, maximum, kComReadLimit});
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) out += static_cast<char>(s->rx.Take());
-  if (n > 0 && s->device->Stream()) {
+  if (n > 0 && s->device && s->device->Stream()) {
     Refill(*s);
     s->room.notify_all();
     // The ring was filled again without the I/O thread: a wait for these bytes ends now.
@@ -314,6 +402,9 @@ void ComWrite(int port, const std::string& text, int& status) {
   }
   for (unsigned char c : queued) s->tx.Put(c);
   Service(*s);
+  // What the device did not take now goes out when it can; the I/O thread may be in a long
+  // wait for input alone.
+  if (s->tx.count > 0 && s->device) s->device->Wake();
 }
 
 void ComLineStatus(int port, int& lineStatus, int& modemStatus, int& status) {
@@ -357,12 +448,35 @@ void ComSetTxTranslation(int port, const std::string& character, const std::stri
   for (int i = 0; i < t.length; ++i) t.bytes[i] = static_cast<uint8_t>(replacement[i]);
 }
 
+void ComSetReconnect(int port, int enable, int& status) {
+  Slot* s = Bind(port, status);
+  if (!s) return;
+  std::lock_guard lock(s->m);
+  s->reconnect = enable != 0;
+}
+
+ComLinkState ComLink(int port) {
+  ComLinkState link;
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return link;
+  std::lock_guard lock(s->m);
+  link.open = true;
+  link.linked = s->linked;
+  link.links = s->links;
+  link.stream = s->name.rfind("tcp:", 0) == 0 || (s->device && s->device->Stream());
+  link.target = s->name.rfind("tcp:", 0) == 0 ? s->name.substr(4) : s->name;
+  return link;
+}
+
+int ComRetryPauseMs(int failures) { return RetryPauseMs(failures); }
+
 std::string ComFault(int port) {
   int status = 0;
   Slot* s = Bind(port, status);
   if (!s) return "";
   std::lock_guard lock(s->m);
-  if (!s->open) return s->openError;
+  if (!s->open || !s->device) return s->openError;
   return s->device->Fault();
 }
 
@@ -371,7 +485,7 @@ std::string ComModelName(int port) {
   Slot* s = OpenSlot(port, status);
   if (!s) return "";
   std::lock_guard lock(s->m);
-  return s->device->ModelName();
+  return s->device ? s->device->ModelName() : "";
 }
 
 void ComShutdown() {
@@ -379,6 +493,7 @@ void ComShutdown() {
     CloseSlot(s);
     std::lock_guard lock(s.m);
     s.port = 0;
+    s.reconnect = false;
     s.openError.clear();
     s.translation.fill(Translation{});
     s.rx.Clear();

@@ -35,6 +35,23 @@ void ComSetTxTranslation(int port, const std::string& character, const std::stri
 // The UART divisor of a baud value of the table, 0 for a value not in it.
 int ComDivisor(int baud);
 
+// With enable nonzero the port's device is opened again by its I/O thread whenever it goes
+// away (a stream's far end closed it, an adapter was unplugged), after a pause that grows
+// with every try that fails. Set before ComOpen; kept until the program ends.
+void ComSetReconnect(int port, int enable, int& status);
+// The pause before the next try to reopen after that many failed tries, in milliseconds.
+int ComRetryPauseMs(int failures);
+
+// What an open port's device is connected to.
+struct ComLinkState {
+  bool open = false;    // the port is open
+  bool linked = false;  // its device is connected to the far end now
+  int links = 0;        // connections made since the port was opened
+  bool stream = false;  // a TCP stream rather than a line
+  std::string target;   // HOST:PORT of a stream, else the device name
+};
+ComLinkState ComLink(int port);
+
 // Why the port's device cannot be used (it failed to open, or it went away), "" when nothing
 // is known; and the name of the radio behind it when the device knows one.
 std::string ComFault(int port);

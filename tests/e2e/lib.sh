@@ -123,6 +123,26 @@ e2e_start_on_cluster() {
   e2e_wait_for "<F1>  = Save QSO 1"
 }
 
+# e2e_start_node DIR [ARGS...] - the tests' own telnet cluster node (cluster_node.py, ARGS
+# are its options) on a free loopback port: DIR/feed is what it sends after the login,
+# DIR/received what it got, DIR/events what happened. The default configuration in DIR has
+# the TNC on port 2, bound to the node.
+e2e_start_node() {
+  local dir=$1
+  shift
+  : >"$dir/feed"
+  : >"$dir/events"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/cluster_node.py" --port-file "$dir/port" \
+    --feed "$dir/feed" --record "$dir/received" --events "$dir/events" "$@" &
+  E2E_NODE_PID=$!
+  trap 'kill $E2E_NODE_PID 2>/dev/null; _e2e_cleanup' EXIT
+  e2e_wait_file "$dir/port"
+  e2e_write_default_config "$dir"
+  sed -i 's/^0,0 /2,0 /' "$dir/LOG-WBL.CFG"
+  E2E_NODE_TARGET="127.0.0.1:$(cat "$dir/port")"
+  export LOGWBL_COM2="tcp:$E2E_NODE_TARGET"
+}
+
 # e2e_mount_small_disk DIR - a 64 KB tmpfs on the new directory DIR, unmounted when the test
 # ends (after the program, which must be gone first); the test is skipped where it cannot be
 # mounted (not root, no mount rights).

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # A DX cluster on a TCP port sends node text and spot lines while the logging screen is open: the monitor
-# shows them, F12 lists the spots, picking one fills CALLSIGN, FREQUENCY and INFO, and the
-# announce line reaches the TNC.
+# shows them, F12 lists the spots, picking one fills CALLSIGN, FREQUENCY, INFO and MODE (the
+# band plan's CW segment), and the announce line reaches the TNC.
 source "$(dirname "$0")/lib.sh"
 
 dir=$(e2e_tmpdir)
@@ -27,6 +27,7 @@ e2e_send Enter
 e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
 e2e_wait_for "ZL2AB"
 e2e_wait_for "3.505.00"
+e2e_wait_for "MODE -"$'\u25ba'"CW"
 e2e_wait_for "LP ←[2J opening"
 
 # The announce: the callsign and frequency come from the entry, the comment is typed.

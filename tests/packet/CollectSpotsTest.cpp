@@ -113,11 +113,14 @@ TEST_F(CollectSpotsTest, TextWithoutTheMarkerIsDiscardedBeyond480Characters) {
   EXPECT_EQ(Count(), 1);
 }
 
-TEST_F(CollectSpotsTest, VhfFrequencyTakesTheFirstSevenCharacters) {
+// A node that starts a wide frequency in column 18 lets it run into column 25.
+TEST_F(CollectSpotsTest, VhfFrequencyFromColumn18IsReadWhole) {
   std::string line = "DX de W3LPL:     144200.0 K1JT         FN20 EME                       2130Z\r\n";
   CollectSpots(line);
   ASSERT_EQ(Count(), 1);
-  EXPECT_EQ(Slot(1).substr(0, 7), "144200.");
+  EXPECT_EQ(Slot(1).substr(0, 7), "144.200");
+  EXPECT_EQ(Packet().spotKhz[0], "144200.0");
+  EXPECT_EQ(Slot(1).substr(9, 4), "K1JT");
 }
 
 TEST_F(CollectSpotsTest, ControlCharactersInTheCommentAreKeptAsTheyCame) {

@@ -111,6 +111,50 @@ TEST_F(PacketClusterWindowTest, PickingASpotFillsTheSpotRecordAndTunesTheRadio) 
   EXPECT_LT(rig.find("0;"), rig.find("FA")) << "VFO A is selected first: " << rig;
 }
 
+// Picking tunes the radio to the spot's whole frequency on every band and sets the mode the
+// comment or the band plan gives.
+TEST_F(PacketClusterWindowTest, PickingTunesEveryBandAndSetsTheMode) {
+  setenv("LOGWBL_COM1", "peer:RIG", 1);
+  hl::PeerAdd("RIG", [](const std::string& got) { return got; });   // echoes each command
+  Radio().enabled = true;
+  Radio().port = 1;
+  Radio().modelNumber = 5;
+  int status = 0;
+  ComOpen(1, 4800, 0, 2, 8, status);
+  const struct { const char* line; const char* fa; const char* freq; const char* mode; const char* md; } cases[] = {
+      {"DX de K1TTT:      3505.0  ZL2AB        tnx                            2130Z\r\n",
+       "FA00003505000;", "3.505.00 ", "CW  ", "MD3;"},
+      {"DX de K1TTT:     14195.0  ZL2AB        SSB                            2130Z\r\n",
+       "FA00014195000;", "14.195.00", "USB ", "MD2;"},
+      {"DX de K1TTT:    144200.0  ZL2AB        cw EME                         2130Z\r\n",
+       "FA00144200000;", "144.200.0", "CW  ", "MD3;"},
+      {"DX de K1TTT:   1296200.0  ZL2AB        FM                             2130Z\r\n",
+       "FA01296200000;", "1296.200.", "FM  ", "MD4;"},
+      {"DX de K1TTT:  10368100.0  ZL2AB        ssb                            2130Z\r\n",
+       "FA10368100000;", "10368.100", "USB ", "MD2;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Packet() = PacketState();
+    CollectSpots(c.line);
+    ASSERT_EQ(Packet().spotCount, 1);
+    Log().buffers[kSpotBuffer] = LogRecord();
+    Entry("", "");
+    hl::PeerTake("RIG");
+    hl::PushWaitMs(300);
+    hl::PushExtended(59);
+    hl::PushWaitMs(300);
+    hl::PushEnter();
+    PacketClusterWindow();
+    const LogRecord& spot = Log().buffers[kSpotBuffer];
+    EXPECT_EQ(spot.frequency, c.freq);
+    EXPECT_EQ(spot.mode, c.mode);
+    const std::string rig = hl::PeerTake("RIG");
+    EXPECT_NE(rig.find(c.fa), std::string::npos) << rig;
+    EXPECT_NE(rig.find(c.md), std::string::npos) << rig;
+  }
+}
+
 // A spot whose frequency column is no number (a broken or hostile node) still hands over the
 // station, but neither tunes the radio to garbage nor puts garbage into FREQUENCY.
 TEST_F(PacketClusterWindowTest, ASpotWithoutANumberForItsFrequencyTunesNothing) {

@@ -195,4 +195,23 @@ TEST_F(TextWindowsTest, BellModes) {
   EXPECT_TRUE(hl::Tones().empty());
 }
 
+// Bells from the air cost no time: a text rings one bell however many it holds, and the
+// window returns without waiting for the tone.
+TEST_F(TextWindowsTest, ManyBellsRingOnceAndTakeNoTime) {
+  ASSERT_EQ(WinDefine(1, 0, 20, 1, 25, 81), 0);
+  for (int mode : {0, 1}) {
+    for (int bells : {1, 100, 1024}) {
+      SetBellMode(mode);
+      hl::ClearTones();
+      const int64_t before = hl::NowMs();
+      WinPrint(1, "x" + std::string(static_cast<size_t>(bells), '\a') + "y");
+      EXPECT_EQ(hl::NowMs(), before) << bells << " bells, mode " << mode;
+      EXPECT_EQ(hl::Tones().size(), mode == 0 ? 1u : 2u) << bells << " bells, mode " << mode;
+    }
+  }
+  hl::ClearTones();
+  WinPrint(1, "\a");
+  EXPECT_EQ(hl::Tones().size(), 2u) << "the next text rings again";
+}
+
 }  // namespace

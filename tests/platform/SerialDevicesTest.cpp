@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include "platform/Serial.h"
 
 using namespace platform;
@@ -99,6 +100,10 @@ TEST(SerialDevicesTest, TcpStreamConnectsByHostAndPort) {
   std::string error;
   auto dev = SerialOpen(name, {}, error);
   ASSERT_TRUE(dev) << error;
+  // The connection is made by the waits of the port's I/O thread, not by the open.
+  EXPECT_FALSE(dev->Linked());
+  for (int i = 0; i < 500 && !dev->Linked(); ++i) dev->Wait(10, false);
+  ASSERT_TRUE(dev->Linked());
   int peer = accept(listener, nullptr, nullptr);
   ASSERT_GE(peer, 0);
   EXPECT_TRUE(dev->Cts());
@@ -109,6 +114,37 @@ TEST(SerialDevicesTest, TcpStreamConnectsByHostAndPort) {
   close(peer);
   EXPECT_EQ(ReadSome(*dev, 1), "");
   EXPECT_FALSE(dev->Cts()) << "a closed stream is a lost device";
+  close(listener);
+}
+
+// A node whose listen backlog is full never completes the handshake: neither the open nor a
+// wait may hang on it, and bytes written meanwhile are kept for later (0 taken, not lost).
+TEST(SerialDevicesTest, TcpStreamThatNeverConnectsHoldsNothingUp) {
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(listener, 0), 0);
+  socklen_t len = sizeof addr;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+  // Connections nobody accepts fill the backlog.
+  std::vector<int> fillers;
+  for (int i = 0; i < 4; ++i) {
+    int f = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    connect(f, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    fillers.push_back(f);
+  }
+  std::string error;
+  auto dev = SerialOpen("tcp:127.0.0.1:" + std::to_string(ntohs(addr.sin_port)), {}, error);
+  ASSERT_TRUE(dev) << error;
+  for (int i = 0; i < 5; ++i) dev->Wait(20, true);
+  EXPECT_FALSE(dev->Linked());
+  const uint8_t byte = 'x';
+  EXPECT_EQ(dev->Write(&byte, 1), 0);
+  uint8_t buf[8];
+  EXPECT_EQ(dev->Read(buf, sizeof buf), 0);
+  for (int f : fillers) close(f);
   close(listener);
 }
 

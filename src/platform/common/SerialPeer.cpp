@@ -63,6 +63,11 @@ void PeerDevice::SetCts(bool on) {
   cts_ = on;
 }
 
+void PeerDevice::Revive() {
+  std::lock_guard lock(m_);
+  gone_ = false;
+}
+
 void PeerDevice::Vanish() {
   std::lock_guard lock(m_);
   gone_ = true;

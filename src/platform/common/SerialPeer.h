@@ -23,6 +23,7 @@ class PeerDevice : public SerialDevice {
   void Send(const std::string& bytes);
   void SetCts(bool on);
   void Vanish();  // the device is gone: reads fail, writes fail, CTS off
+  void Revive();  // the device is back for the next open
   void Hold(bool on);  // while held the peer takes no bytes, as a device that cannot send
 
  private:

@@ -94,6 +94,8 @@ void Tone(int hertz, double ticks) {
   if (ticks > 0) headless::Advance(static_cast<int64_t>(std::lround(ticks * 1000.0 / headless::kTicksPerSecond)));
 }
 
+void ToneStart(int hertz, double ticks) { D().tones.push_back({hertz, ticks}); }
+
 bool PrinterOpen() {
   if (D().printerFails) return false;
   if (D().printerFailingOpens > 0) {

@@ -18,6 +18,7 @@ class TestPeer : public serial::PeerDevice {
   using PeerDevice::Send;
   using PeerDevice::SetCts;
   using PeerDevice::Vanish;
+  using PeerDevice::Revive;
   using PeerDevice::Hold;
 
   int opens = 0;
@@ -92,6 +93,10 @@ void PeerSetCts(const std::string& name, bool on) {
 
 void PeerVanish(const std::string& name) {
   if (auto p = Find(name)) p->Vanish();
+}
+
+void PeerRevive(const std::string& name) {
+  if (auto p = Find(name)) p->Revive();
 }
 
 void PeerHold(const std::string& name, bool on) {

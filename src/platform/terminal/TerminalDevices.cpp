@@ -91,6 +91,11 @@ void Tone(int hertz, double ticks) {
   SleepMs(ms > kLongestToneMs ? kLongestToneMs : ms);
 }
 
+void ToneStart(int, double) {
+  terminal::ScreenRender(false);
+  if (terminal::ScreenIsOpen()) beep();
+}
+
 bool PrinterOpen() { return printer::DeviceOpen(printer::Target()); }
 bool PrinterWrite(const std::string& bytes) { return printer::DeviceWrite(bytes); }
 bool PrinterClose() { return printer::DeviceClose(); }
