@@ -39,5 +39,6 @@ bool SaveSortedLog(SortProgress& progress) {
   }
   OpenLogFiles();
   Log().sorted = false;
+  NotifyLogChange(0);
   return true;
 }
