@@ -3,7 +3,8 @@
 
 PACKAGES=(cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev tmux hamradio-files python3 ncurses-term foot-terminfo kitty-terminfo
-          libhamlib-dev libhamlib-utils clang libclang-rt-dev wsjtx)
+          libhamlib-dev libhamlib-utils clang libclang-rt-dev wsjtx
+          mosquitto libmosquitto-dev mosquitto-clients)
 
 install_missing() {
   local missing=() pkg

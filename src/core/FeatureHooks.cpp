@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The calls the lower layers make upwards: the toolkit's idle refresh, date separators and
 // <Ctrl> Commands box; the spot window's hand-over; the logging screen's worked-before view;
-// the setup screen's logbook prompt; the WSJT-X link's saves at the idle save points.
+// the setup screen's logbook prompt; the WSJT-X link's saves and the group network's
+// merge at the idle save points.
 #include "core/FeatureHooks.h"
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "screen/ToolkitHooks.h"
 #include "setup/Config.h"
 #include "setupscreen/SetupHooks.h"
+#include "network/NetworkLink.h"
 #include "wsjtx/WsjtxService.h"
 
 namespace {
@@ -55,6 +57,9 @@ void RegisterFeatureHooks() {
     Logging().keepEntry = false;
   };
   LoggingHook().workedBeforeView = WorkedBeforeView;
-  LoggingHook().idleSaveWork = ServiceWsjtx;
+  LoggingHook().idleSaveWork = [] {
+    ServiceWsjtx();
+    ServiceNetwork();
+  };
   SetupHook().reopenLogbook = [] { OpenOrLoad(false); };
 }

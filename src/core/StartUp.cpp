@@ -29,6 +29,7 @@
 #include "setup/ContestSettings.h"
 #include "setupscreen/ContestSetup.h"
 #include "setupscreen/LoadConfig.h"
+#include "network/NetworkLink.h"
 #include "wsjtx/WsjtxLink.h"
 #include "wsjtx/WsjtxService.h"
 
@@ -55,6 +56,12 @@ constexpr const char* kWaitingQsosFile = "WSJTX-WAITING.ADI";
 void StartWsjtxLink() {
   std::string error;
   if (!WsjtxStart(error)) Program().pendingMessage = "WSJT-X: " + error.substr(0, 60);
+}
+
+// The station joins its multi-station group once its logbook is loaded.
+void StartNetwork() {
+  std::string error;
+  if (!NetworkStart(error)) Program().pendingMessage = "NETWORK: " + error.substr(0, 60);
 }
 
 // What is still waiting at the end is kept as ADIF beside the logbooks, for an import.
@@ -110,6 +117,7 @@ bool StartUp(const std::string& tail) {
                                   kQslLabelWidth);
   OpenOrLoad(program.nameGiven);
   StartWsjtxLink();
+  StartNetwork();
   program.trapArmed = true;
   try {
     RadioInit();
@@ -142,6 +150,8 @@ int RunLogWbl(const std::string& tail) {
     }
     MainMenuLoop();
     ServiceWsjtx();
+    ServiceNetwork();
+    NetworkStop();
   } catch (const platform::headless::ScriptExhausted&) {
     platform::PlatformStop();
     throw;

@@ -10,6 +10,7 @@
 #include "logging/DateFormat.h"
 #include "logging/LoggingState.h"
 #include "logging/MessageArea.h"
+#include "logstore/GroupLog.h"
 #include "platform/Sound.h"
 #include "screen/Attributes.h"
 #include "screen/Boxes.h"
@@ -70,6 +71,9 @@ void DrawQsoBeforeBox() {
   PrintAt("RCVD: " + RightTrim(before.reportRcvd), 5, kBoxTextCol, 0);
   PrintAt("FREQ: " + before.frequency.substr(0, 5) + " MHz.", 6, kBoxTextCol, 0);
   PrintAt("MODE: " + RightTrim(before.mode), 7, kBoxTextCol, 0);
+  // A QSO of another position of the group names that position on the box's lower edge.
+  const std::string& station = Logging().workedBeforeStation;
+  if (!station.empty()) PrintAt(" by " + station.substr(0, 11) + " ", 8, kBoxTextCol, 0);
 }
 
 bool DuplicateCheck() {
@@ -88,12 +92,20 @@ bool DuplicateCheck() {
   ClassifyBand(entry.frequency, entry.mode, band, modeClass);
   bool perBand = contest && Contest().separateDupeSheets;
   int hit = FindEarlierQso(log.index, log.count, entry.callsign, perBand, band, modeClass);
+  // Without a QSO of its own the station looks in the QSOs of the other positions.
+  const GroupHit groupHit = hit > 0 ? GroupHit{} : FindGroupQso(entry.callsign, perBand, band, modeClass);
   bool backToCall = false;
-  if (hit > 0) {
+  state.workedBeforeStation.clear();
+  if (hit > 0 || groupHit.qso != nullptr) {
     for (int hertz : kSignatureTones) platform::Tone(hertz, 1);
     state.noDupeFound = false;
-    ReadRecord(RecordNumberFor(hit));
-    log.buffers[kWorkedBeforeBuffer] = log.buffers[kWorkBuffer];
+    if (hit > 0) {
+      ReadRecord(RecordNumberFor(hit));
+      log.buffers[kWorkedBeforeBuffer] = log.buffers[kWorkBuffer];
+    } else {
+      log.buffers[kWorkedBeforeBuffer] = groupHit.qso->rec;
+      state.workedBeforeStation = groupHit.station;
+    }
     const LogRecord& before = log.buffers[kWorkedBeforeBuffer];
     if (contest) {
       platform::Tone(kContestDupeTone, 1);

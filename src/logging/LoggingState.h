@@ -42,6 +42,7 @@ struct LoggingState {
   std::string savedTimeOnText;
   std::string savedTimeOffText;
   std::string serialText;             // serial number shown / stored into NAME
+  std::string workedBeforeStation;    // the position of the group that made it ("" here)
 
   std::string listLogName;            // logbook in use when the QSO list was last opened
   int listFirst = 0;                  // window start of the QSO list

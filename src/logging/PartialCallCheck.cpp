@@ -2,9 +2,12 @@
 // The partial-call check of contest mode: the "Possibles:" box over the logging screen.
 #include "logging/PartialCallCheck.h"
 
+#include <algorithm>
+
 #include <vector>
 #include "dxdata/MasterScp.h"
 #include "logging/DupeCheck.h"
+#include "logstore/GroupLog.h"
 #include "logstore/LogStore.h"
 #include "platform/Keyboard.h"
 #include "screen/Attributes.h"
@@ -35,8 +38,16 @@ void PartialCallCheck() {
     PrintAt(log.index[n].callsign, row++, kPossiblesCol, 0);
     shown.push_back(RightTrim(std::string(log.index[n].callsign)));
   }
+  // Then the calls only the other positions of the group have logged.
+  for (const std::string& call : GroupPartialMatches(pattern, kPossiblesLimit)) {
+    if (shown.size() >= static_cast<size_t>(kPossiblesLimit)) break;
+    const std::string trimmed = RightTrim(call);
+    if (std::find(shown.begin(), shown.end(), trimmed) != shown.end()) continue;
+    PrintAt(call, row++, kPossiblesCol, 0);
+    shown.push_back(trimmed);
+  }
   // Then the known calls of MASTER.SCP, each marked, in the rows left.
-  const size_t left = kPossiblesLimit - found.size();
+  const size_t left = kPossiblesLimit - shown.size();
   if (left > 0 && pattern.size() >= kScpShortestPattern) {
     for (const std::string& call : ScpMatches(MasterScp(), pattern, left, shown)) {
       PrintAt(kScpMark, row, kScpMarkCol, 0);

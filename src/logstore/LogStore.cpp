@@ -91,9 +91,25 @@ bool ReadRecord(int32_t n) {
   return whole;
 }
 
+namespace {
+
+void (*&LogChangeHook())(int32_t) {
+  static void (*hook)(int32_t) = nullptr;
+  return hook;
+}
+
+}  // namespace
+
+void SetLogChangeHook(void (*hook)(int32_t record)) { LogChangeHook() = hook; }
+
+void NotifyLogChange(int32_t record) {
+  if (LogChangeHook() != nullptr) LogChangeHook()(record);
+}
+
 void WriteRecord(int buffer, int32_t n) {
   platform::FilePutRecord(kLogChannel, n, EncodeRecord(Log().buffers[buffer]));
   ++Log().writes;
+  NotifyLogChange(n);
 }
 
 void CopyToIndex(int entry, const LogRecord& rec) {
@@ -242,6 +258,7 @@ void FinishIndexPass(int32_t records, int32_t highestNotepad, int64_t noteRecord
   while (count > 0 && log.index[count].callsign == kBlankCallsign) --count;
   log.count = static_cast<int16_t>(count);
   log.sorted = false;
+  NotifyLogChange(0);
 }
 
 void CompactLog() {

@@ -79,6 +79,12 @@ bool LogIsReadOnly();
 // shorter than the count (63, the record would land behind a gap).
 void AppendQso(char band, const std::string& modeClass);
 
+// A listener told of every change to the loaded logbook's records (the network link of a
+// multi-station group): record n written, or 0 when the records were read or replaced whole
+// (a load, a compaction, a sorted save).
+void SetLogChangeHook(void (*hook)(int32_t record));
+void NotifyLogChange(int32_t record);
+
 // Rebuilds the index from the file (the load pass without its screen): callsigns, band
 // letters and mode classes when asked, the highest notepad number, trailing free slots
 // dropped from the count, the sorted order cleared.

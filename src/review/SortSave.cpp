@@ -41,5 +41,6 @@ bool SaveSortedLog(SortProgress& progress) {
   }
   OpenLogFiles();
   Log().sorted = false;
+  NotifyLogChange(0);
   return true;
 }
