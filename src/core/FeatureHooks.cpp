@@ -20,6 +20,7 @@
 #include "setup/Config.h"
 #include "setupscreen/SetupHooks.h"
 #include "network/NetworkLink.h"
+#include "network/TalkPrompt.h"
 #include "wsjtx/WsjtxService.h"
 
 namespace {
@@ -61,5 +62,6 @@ void RegisterFeatureHooks() {
     ServiceWsjtx();
     ServiceNetwork();
   };
+  LoggingHook().talkToGroup = TalkToGroup;
   SetupHook().reopenLogbook = [] { OpenOrLoad(false); };
 }

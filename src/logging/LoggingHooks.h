@@ -8,6 +8,7 @@
 struct LoggingHooks {
   std::function<void()> workedBeforeView;
   std::function<void()> idleSaveWork;
+  std::function<void()> talkToGroup;      // ^G: a one-line message to the group's positions
 };
 
 LoggingHooks& LoggingHook();

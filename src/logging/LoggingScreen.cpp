@@ -40,6 +40,7 @@ namespace {
 constexpr int kNotepadRequest = 5;
 constexpr int kWorkedBeforeRequest = 6;
 constexpr int kAwardsRequest = 7;
+constexpr int kTalkRequest = 8;
 constexpr int kMessageRow = 20;
 
 enum class LoopStep { Stay, Leave };
@@ -187,6 +188,8 @@ void CtrlKey(int field) {
     if (LoggingHook().workedBeforeView) LoggingHook().workedBeforeView();
   } else if (request == kAwardsRequest) {
     ShowAwardsScreen();
+  } else if (request == kTalkRequest) {
+    if (LoggingHook().talkToGroup) LoggingHook().talkToGroup();
   }
   if (request != 0) RedrawLoggingScreen();
 }

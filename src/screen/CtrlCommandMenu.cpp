@@ -21,10 +21,12 @@ constexpr int kScanD = 32;
 constexpr int kScanV = 47;
 constexpr int kScanN = 49;
 constexpr int kScanW = 17;   // not shown in the box: the award standings
+constexpr int kScanG = 34;   // not shown in the box: a message to the group's positions
 
 constexpr int kRequestNotepad = 5;
 constexpr int kRequestWorkedBefore = 6;
 constexpr int kRequestAwards = 7;
+constexpr int kRequestTalk = 8;
 
 // The menu waits up to 100 polls of 10 ms each, about a second, for the letter.
 constexpr int kPolls = 100;
@@ -104,6 +106,7 @@ void CtrlCommandMenu(int& request) {
     case kScanN: request = kRequestNotepad; break;
     case kScanV: request = kRequestWorkedBefore; break;
     case kScanW: request = kRequestAwards; break;
+    case kScanG: request = kRequestTalk; break;
     default: request = 0; break;
   }
 

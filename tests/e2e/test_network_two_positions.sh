@@ -66,6 +66,17 @@ e2e_send Enter
 e2e_wait_for " QSO'd before! "
 e2e_wait_for " by A "
 
+# ^G on A: a one-line message shown on B with A's name.
+on A
+e2e_send C-g
+e2e_wait_for "MESSAGE TO GROUP:"
+e2e_wait_cursor 25 20
+e2e_send_text "QSY 20m"
+e2e_send Enter
+e2e_wait_for "Sent to the group: QSY 20m"
+on B
+e2e_wait_for "A: QSY 20m"
+
 # Invalid messages from outside: a cut record, a record whose callsign is an escape
 # sequence, a station name with blanks. None of them shows, none counts.
 python3 - "$port" <<'PY'
