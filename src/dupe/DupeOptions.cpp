@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kUsage[] = "usage: dupe-wbl [--help | --version]";
+const char kUsage[] = "usage: dupe-wbl [--help | --version | --merge LOGBOOK.LOG...]";
 const char kHelp[] =
     "The contest module of log-wbl. In contest mode log-wbl starts it without arguments to\n"
     "print the duplicate check sheet or the scored contest log of the loaded logbook, as the\n"
@@ -14,12 +14,25 @@ const char kHelp[] =
     "copy (.CBR) beside the logbook and prints to LOGWBL_PRINTER (default LPT1.PRN).\n"
     "\n"
     "  dupe-wbl -h | --help      this text\n"
-    "  dupe-wbl -V | --version   the version\n";
+    "  dupe-wbl -V | --version   the version\n"
+    "  dupe-wbl --merge A.LOG B.LOG ...\n"
+    "                            the job of TEMP-WBL over the logbook and the logbooks of the\n"
+    "                            group's other positions, in the order of their start times\n";
 
 }  // namespace
 
-int RunDupeOptions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunDupeOptions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   std::vector<std::string>& mergeLogs) {
+  mergeLogs.clear();
   if (args.empty()) return -1;
+  if (args[0] == "--merge") {
+    if (args.size() < 2) {
+      err << "dupe-wbl: --merge needs the logbooks of the other positions\n" << kUsage << "\n";
+      return kDupeBadUsage;
+    }
+    mergeLogs.assign(args.begin() + 1, args.end());
+    return -1;
+  }
   if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
     out << kUsage << "\n\n" << kHelp;
     return 0;

@@ -93,7 +93,10 @@ DupeJob ReadDupeJob() {
   return job;
 }
 
-std::vector<DupeQso> ReadDupeLog(const DupeJob& job) {
+namespace {
+
+// QSOs 1 to the job's count of the loaded logbook.
+std::vector<DupeQso> ReadOwnLog(const DupeJob& job) {
   const std::string name = job.logbookName + ".LOG";
   if (platform::PathKindOf(name) != platform::PathKind::File)
     throw DupeFailure("The logbook file " + name + " cannot be read");
@@ -123,10 +126,32 @@ std::vector<DupeQso> ReadDupeLog(const DupeJob& job) {
   return records;
 }
 
-int RunDupeWbl(std::string* message) {
+// Every QSO of another position's logbook (its free slots at the end left out).
+void AppendPositionLog(const std::string& name, std::vector<DupeQso>& records) {
+  std::string bytes;
+  if (!platform::ReadWholeFile(name, bytes) || bytes.size() % kRecordLength != 0)
+    throw DupeFailure("The logbook file " + name + " cannot be read");
+  const std::string blank(kCallsign.width, ' ');
+  for (size_t at = 0; at < bytes.size(); at += kRecordLength)
+    if (bytes.compare(at + kCallsign.offset, kCallsign.width, blank) != 0)
+      records.emplace_back(DecodeRecord(bytes.substr(at, kRecordLength)));
+}
+
+}  // namespace
+
+std::vector<DupeQso> ReadDupeLog(const DupeJob& job, const std::vector<std::string>& mergeLogs) {
+  std::vector<DupeQso> records = ReadOwnLog(job);
+  if (mergeLogs.empty()) return records;
+  for (const std::string& name : mergeLogs) AppendPositionLog(name, records);
+  std::stable_sort(records.begin(), records.end(),
+                   [](const DupeQso& a, const DupeQso& b) { return a.startTime < b.startTime; });
+  return records;
+}
+
+int RunDupeWbl(std::string* message, const std::vector<std::string>& mergeLogs) {
   try {
     const DupeJob job = ReadDupeJob();
-    const std::vector<DupeQso> records = ReadDupeLog(job);
+    const std::vector<DupeQso> records = ReadDupeLog(job, mergeLogs);
     DupeTitle();
     if (records.empty()) {
       const std::string empty = "The logbook " + job.logbookName + " holds no QSO's";
@@ -149,13 +174,14 @@ int RunDupeWbl(std::string* message) {
 }
 
 int DupeMain(const std::vector<std::string>& args) {
-  const int answered = RunDupeOptions(args, std::cout, std::cerr);
+  std::vector<std::string> mergeLogs;
+  const int answered = RunDupeOptions(args, std::cout, std::cerr, mergeLogs);
   if (answered >= 0) return answered;
   platform::PlatformSetName(kDupeCommandName);
   platform::PlatformStart();
   platform::PlatformEndWithParent();
   std::string message;
-  const int code = RunDupeWbl(&message);
+  const int code = RunDupeWbl(&message, mergeLogs);
   platform::PlatformStop();
   // Written on the terminal after the screen is given back, so that the message stays in
   // sight until log-wbl's own "HIT ANY KEY".

@@ -94,6 +94,28 @@ TEST_F(DupeStartTest, DupeSheetJobPrintsCopiesAndSavesTheFile) {
   EXPECT_EQ(hl::PrinterOutput(), sheet + sheet) << "two printed copies, the file as printed";
 }
 
+TEST_F(DupeStartTest, OtherPositionsLogbooksAreMergedInTimeOrder) {
+  WriteInputs("\"CONTEST1\",2,\"Q9WBL\",-1\r\n", {{.call = "Q9ABC", .minute = 10}, {.call = "K1AA", .minute = 30}});
+  // Another position's logbook: a QSO between the two, a dupe of this one's, a free slot.
+  std::string other = EncodeRecord(MakeRecord({.call = "W2XX", .minute = 20})) +
+                      EncodeRecord(MakeRecord({.call = "Q9ABC", .minute = 40})) +
+                      EncodeRecord(MakeRecord({""}));
+  TempDir::Write("POS2.LOG", other);
+  hl::PushText("x");   // printer ready
+  hl::PushText("n");   // no more copies
+  hl::PushText("N");   // no disk file
+  EXPECT_EQ(RunDupeWbl(nullptr, {"POS2.LOG"}), 0);
+  const std::string sheet = hl::PrinterOutput();
+  EXPECT_NE(sheet.find("END OF DUPE CHECK-SHEET...  4 QSO's total - 1 DUPE(S) = 3 VALID QSO's."),
+            std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("W2XX"), std::string::npos);
+  // A logbook that cannot be read ends the job with its name.
+  hl::Reset();
+  std::string message;
+  EXPECT_EQ(RunDupeWbl(&message, {"MISSING.LOG"}), 1);
+  EXPECT_EQ(message, "The logbook file MISSING.LOG cannot be read");
+}
+
 TEST_F(DupeStartTest, ContestLogJobWritesTextPrinterCabrilloAndDeletesTheList) {
   WriteInputs("\"CONTEST1\",4,\"Q9WBL\",0\r\n",
               {{"K1AA", "14.025", "CW", "599", "OH"},
