@@ -63,11 +63,15 @@ void RadioClosePorts() {
 void RadioInit() {
   RadioState& radio = Radio();
   if (!radio.enabled) return;
-  RadioClosePorts();
   int status = 0;
+  // Reopening puts a serial TNC's line right; a stream (a DX cluster over TCP) would only
+  // lose its connection and log in again.
+  if (Cfg().tncPort >= 1 && !ComStream(Cfg().tncPort)) ComClose(Cfg().tncPort, status);
+  if (radio.port >= 1) ComClose(radio.port, status);
   ComOpen(radio.port, kRadioBaud, 0, kRadioStopBits, 8, status);
   ComSetTxTranslation(radio.port, "\r", "", -1, status);
   radio.pollingSuspended = false;
+  radio.wholeFrequency = ComWholeFrequency(radio.port);
   if (radio.modelNumber > 0) return;
   radio.newCommandSet = false;
   radio.name = "Radio";

@@ -43,6 +43,7 @@ void ChooseStep(RadioState& radio, const std::string& hz) {
 
 // The frequency text of a "F" + letter + 11 digits command.
 std::string TextOfCommand(const std::string& command) {
+  if (Radio().wholeFrequency) return FrequencyText(command.substr(2));
   std::string mhz = command.substr(4, 3);
   while (!mhz.empty() && mhz.front() == '0') mhz.erase(0, 1);
   return mhz + "." + command.substr(7, 3) + "." + command.substr(10, 2);
@@ -54,10 +55,12 @@ void TuneStep(int direction) {
   RadioState& radio = Radio();
   const ScreenAttributes& a = Attrs();
   if (radio.frequencyText.empty()) return;  // nothing to tune from before the first poll
+  std::string letter = radio.vfoText.empty() ? "A" : radio.vfoText.substr(radio.vfoText.size() - 1);
+  // "-?-?-" names no VFO: the radio is refusing commands, and "F-" is none it knows.
+  if (letter != "A" && letter != "B") return;
   radio.tuning = true;
   platform::KeyEvent key;
   platform::KeyRead(key);
-  std::string letter = radio.vfoText.empty() ? "A" : radio.vfoText.substr(radio.vfoText.size() - 1);
   std::string mhz, khz, hz;
   DigitsToText(TextToDigits(radio.frequencyText), mhz, khz, hz);
   float number = std::strtof((mhz + "." + khz + hz).c_str(), nullptr);

@@ -145,6 +145,12 @@ void Refill(Slot& s) {
 // True when a stream holds as much as it may; its sender then waits, and nothing is lost.
 bool StreamFull(const Slot& s) { return s.device->Stream() && s.held.size() >= kStreamHeld; }
 
+// The modem and line status as the device shows them now.
+void ReadLines(Slot& s) {
+  s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
+  s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
+}
+
 // One service pass with the slot's lock held: what waits in the transmit ring goes out, what
 // the device has comes in (a line's bytes are dropped when the receive ring is full, a
 // stream's wait), the lines are read. True when bytes came in.
@@ -171,8 +177,7 @@ bool Service(Slot& s) {
       for (int i = 0; i < n; ++i) s.rx.Put(in[i]);
     }
   }
-  s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
-  s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
+  ReadLines(s);
   return received;
 }
 
@@ -269,6 +274,8 @@ void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& st
     if (!s->device->Stream()) {
       Service(*s);
       s->rx.Clear();  // what was pending before the open is drained, as the UART's was
+    } else {
+      ReadLines(*s);  // a stream's first bytes are its peer's and stay for the reader
     }
   }
   s->io = std::thread(IoThread, s);
@@ -360,10 +367,38 @@ void ComSetTxTranslation(int port, const std::string& character, const std::stri
 std::string ComFault(int port) {
   int status = 0;
   Slot* s = Bind(port, status);
+  if (status == kComNoSlot)
+    return "COM" + std::to_string(port) + ": COM" + std::to_string(D().slots[0].port) +
+           " and COM" + std::to_string(D().slots[1].port) +
+           " hold both serial slots until a restart";
   if (!s) return "";
   std::lock_guard lock(s->m);
   if (!s->open) return s->openError;
   return s->device->Fault();
+}
+
+bool ComWholeFrequency(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return false;
+  std::lock_guard lock(s->m);
+  return s->device->WholeFrequency();
+}
+
+bool ComStale(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return false;
+  std::lock_guard lock(s->m);
+  return s->device->Stale();
+}
+
+bool ComStream(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return false;
+  std::lock_guard lock(s->m);
+  return s->device->Stream();
 }
 
 std::string ComModelName(int port) {

@@ -18,6 +18,8 @@ std::unique_ptr<SerialDevice> OpenTcpDevice(const std::string& hostPort, std::st
 // running rigctld at "HOST:PORT".
 std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::string& error);
 std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std::string& error);
+// True when the hamlib plug-in is there to drive such ports (it is loaded by the question).
+bool HamlibInstalled();
 
 std::unique_ptr<SerialDevice> OpenCommonKind(const std::string& name,
                                              const SerialSettings& settings, std::string& error);
