@@ -17,7 +17,8 @@ struct RigModel {
   char transmit = '0';
   bool identifies = true;             // false: "ID" gets no answer
   bool silent = false;                // no replies at all
-  int errorReplies = 0;               // this many next commands are answered "?;"
+  int errorReplies = 0;               // this many next commands are answered with errorReply
+  std::string errorReply = "?;";      // "?;" (a command it cannot take) or "E;" (a line error)
   std::vector<std::string> received;  // every command, without ";"
   std::string pending;
 
@@ -57,7 +58,7 @@ struct RigModel {
   std::string Reply(const std::string& cmd) {
     if (errorReplies > 0) {
       --errorReplies;
-      return "?;";
+      return errorReply;
     }
     std::string name = cmd.substr(0, 2);
     std::string arg = cmd.size() > 2 ? cmd.substr(2) : "";

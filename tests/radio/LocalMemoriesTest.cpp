@@ -237,3 +237,30 @@ TEST_F(LocalMemoriesTest, EditTakesTheTypedFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalMemoriesTest, ASlotWithoutAModeRecallsWithoutAModeCommand) {
+  const std::string noMode = Record("00014025000", '0', ' ', "", '1', "00000000000");
+  Identify(4);
+  WriteSlots({noMode});
+  F(2);
+  Run(1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"FN1;", "SP1;", "FN0;", "FA00014025000;"}))
+      << "no \"MD ;\" and no other VFO at 0 Hz";
+}
+
+TEST_F(LocalMemoriesTest, AWholeWidthPortEditsAVhfSlotWithoutChangingIt) {
+  Identify(9);
+  Radio().wholeFrequency = true;
+  const std::string slot = Record("00145000000", '0', '4', "REPEATER", '0', "00000000000");
+  WriteSlots({slot});
+  LocalMemory().row = 3;
+  F(3);
+  for (int i = 0; i < 4; ++i) hl::PushEnter();
+  hl::PushEsc();
+  LocalMemories();
+  EXPECT_EQ(File().substr(0, 50), slot);
+}
+
+}  // namespace
