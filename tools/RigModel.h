@@ -15,6 +15,7 @@ struct RigModel {
   char mode = '2';
   char split = '0';
   char transmit = '0';
+  std::string filter = "002002";     // the two IF filters' codes, as "FL" reports them
   bool identifies = true;             // false: "ID" gets no answer
   bool silent = false;                // no replies at all
   int errorReplies = 0;               // this many next commands are answered with errorReply
@@ -94,7 +95,12 @@ struct RigModel {
       return "";
     }
     if (name == "MD" && arg.empty()) return std::string("MD") + mode + ";";
-    if (name == "FL") return "";
+    if (name == "FL" && arg.empty()) return "FL" + filter + ";";
+    if (name == "FL" && Digits(arg, 6)) {
+      filter = arg;
+      return "";
+    }
+    if (name == "FL" && Digits(arg, arg.size())) return "";  // a narrow-filter switch
     if (name == "TX") { transmit = '1'; return ""; }
     if (name == "RX") { transmit = '0'; return ""; }
     return "?;";

@@ -9,8 +9,8 @@ if ! command -v rigctld >/dev/null || ! command -v rigctl >/dev/null; then
   echo "SKIP: rigctld and rigctl (libhamlib-utils) are not installed"
   exit 77
 fi
-if ! ldd "$E2E_BIN" | grep -q libhamlib; then
-  echo "SKIP: the program was built without hamlib"
+if [ ! -e "$(dirname "$E2E_BIN")/log-wbl-hamlib.so" ]; then
+  echo "SKIP: the hamlib plug-in (log-wbl-hamlib.so) was not built"
   exit 77
 fi
 
@@ -40,8 +40,8 @@ export LOGWBL_COM1="rigctld:127.0.0.1:$port"
 e2e_start_at_main_menu "$dir"
 e2e_open_logging
 
-# The panel is titled with hamlib's model name; the entry takes the radio's values.
-e2e_wait_for " NET rigctl CONTROLS "
+# The panel is titled with the model of the rig behind rigctld; the entry takes the radio's values.
+e2e_wait_for " Dummy CONTROLS "
 e2e_wait_for "<F6>  = VFO A -►14.025.00"
 e2e_wait_for "<F7>  = VFO B -►3.525.00"
 e2e_wait_for "FREQUENCY -►14.025.00"
