@@ -12,6 +12,8 @@ namespace platform::serial {
 
 std::unique_ptr<SerialDevice> OpenTermiosDevice(const std::string& path,
                                                 const SerialSettings& settings, std::string& error);
+// Puts every open terminal device's settings back; safe in a signal handler (program end).
+void RestoreLinesFromSignal();
 std::unique_ptr<SerialDevice> OpenTcpDevice(const std::string& hostPort, std::string& error);
 
 // A rig driven by hamlib, answering the radio link's commands: "MODEL:DEVICE[:BAUD]", and a
