@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# A slow rig: rigctld behind a proxy that holds every reply back 80 ms. The rig
+# A slow rig: rigctld behind a proxy that holds every reply back 80 ms, then 200 ms. The rig
 # is identified, the entry follows a frequency change, and a QSO saved after the move holds
 # the new frequency.
 source "$(dirname "$0")/lib.sh"
@@ -18,7 +18,7 @@ free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; _e2e_cleanup' EXIT
 
-for delay in 0.08; do
+for delay in 0.08 0.2; do
   port=$(free_port)
   front=$(free_port)
   rigctld -m 1 -T 127.0.0.1 -t "$port" </dev/null >"$E2E_TMP/rigctld.log" 2>&1 &

@@ -126,6 +126,7 @@ class HamlibDevice : public SerialDevice {
   std::string AnswerFromReading(const std::string& command);  // with the lock held
   void NoteFrequencySet(const std::string& command);          // with the lock held
   void Lose(const std::string& why);                           // with the lock held
+  void Identified();  // the port answers "ID" from now on; with the lock held
 
   RIG* rig_;
   HamlibCat cat_;         // touched only on the I/O thread
@@ -143,29 +144,51 @@ class HamlibDevice : public SerialDevice {
   int64_t openedAt_;
   int64_t readingDue_ = 0;  // when the next reading is made (monotonic ms)
   unsigned writes_ = 0;   // writes so far: a reply to a call made before the last is stale
-  bool identified_ = false;  // a call has worked: the rig answers
+  bool identified_ = false;  // the rig (or its rigctld) answers: "ID" is answered
+  bool asked_ = false;       // rigctld was asked for its rig's model
   bool idWanted_ = false;    // "ID" came before the rig had answered
   bool opened_ = false;
   bool gone_ = false;
   bool woken_ = false;
 };
 
+// A rigctld is asked first for the model of its rig, on a connection of its own: rigctld
+// answering is the port's identification, which a slow one (hamlib's own open makes some ten
+// exchanges) could not give within the link's two seconds otherwise. A rig of its own is
+// identified once hamlib has opened it.
 void HamlibDevice::Open(std::unique_lock<std::mutex>& lock) {
+  if (!rigctld_.empty() && !asked_) {
+    asked_ = true;
+    lock.unlock();
+    std::string name = RigctldModelName(rigctld_);
+    lock.lock();
+    if (!name.empty()) {
+      modelName_ = name;
+      Identified();
+    }
+    return;
+  }
   lock.unlock();
   int rc = rig_open(rig_);
-  std::string name = rc == RIG_OK && !rigctld_.empty() ? RigctldModelName(rigctld_) : "";
   lock.lock();
   if (rc != RIG_OK) {
     Lose("cannot open: " + HamlibErrorText(rc));
     return;
   }
   opened_ = true;
-  modelName_ = !name.empty() ? name : rig_->caps->model_name;
+  if (modelName_.empty()) modelName_ = rig_->caps->model_name;
   // The rig's values are read afresh at every reading (the open sets hamlib's default).
   rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
   // Without it rigctld applies VFO A and VFO B calls to the current VFO.
   if (!rigctld_.empty()) rig_set_vfo_opt(rig_, 1);
   readingDue_ = 0;
+  Identified();
+}
+
+void HamlibDevice::Identified() {
+  identified_ = true;
+  if (idWanted_) replies_ += kCatIdentity;
+  idWanted_ = false;
 }
 
 // One set command, made in turn; its reply (a refusal) reaches the link only while it still
@@ -184,8 +207,7 @@ void HamlibDevice::RunCommand(std::unique_lock<std::mutex>& lock, const std::str
   readingDue_ = 0;
 }
 
-// A new status reading, then the VFO that is not active. An "ID" that waited for the rig's
-// first answer gets its reply as soon as the rig has answered one call.
+// A new status reading, then the VFO that is not active.
 void HamlibDevice::Refresh(std::unique_lock<std::mutex>& lock) {
   const int64_t started = NowMs();
   readingDue_ = started + kReadingEveryMs;
@@ -199,11 +221,6 @@ void HamlibDevice::Refresh(std::unique_lock<std::mutex>& lock) {
   if (status.bytes.rfind("IF", 0) != 0) return;  // silent or refused: the old reading stays
   reading_.status = status.bytes;
   reading_.at = started;
-  identified_ = true;
-  if (idWanted_) {
-    idWanted_ = false;
-    replies_ += kCatIdentity;
-  }
   const bool vfoB = status.bytes.size() > 30 && status.bytes[30] != '0';
   const std::string other = vfoB ? "FA" : "FB";
   lock.unlock();
@@ -229,11 +246,6 @@ void HamlibDevice::NoteFrequencySet(const std::string& command) {
 }
 
 std::string HamlibDevice::AnswerFromReading(const std::string& command) {
-  if (command == "ID") {
-    if (identified_) return kCatIdentity;
-    idWanted_ = true;
-    return "";
-  }
   if (command == "IF") return reading_.status;
   return command == "FA" ? reading_.vfoA : reading_.vfoB;
 }
@@ -294,11 +306,18 @@ int HamlibDevice::Write(const uint8_t* data, int len) {
   if (len > 0) {
     replies_.clear();
     ++writes_;
+    idWanted_ = false;
   }
   pending_.append(reinterpret_cast<const char*>(data), static_cast<size_t>(len));
   for (size_t semi; (semi = pending_.find(';')) != std::string::npos;) {
     std::string command = pending_.substr(0, semi);
     pending_.erase(0, semi + 1);
+    // The identity is the port's own; it comes as soon as the rig is known to answer.
+    if (command == "ID") {
+      if (identified_) replies_ += kCatIdentity;
+      else idWanted_ = true;
+      continue;
+    }
     // A query behind set commands not yet made waits for them, so it sees what they set.
     if (IsQuery(command) && opened_ && commands_.empty())
       replies_ += AnswerFromReading(command);
