@@ -69,6 +69,9 @@ void TuneStep(int direction) {
   std::string command = "F" + letter + TextToDigits(SingleText(next));
   RadioCommand(command);
   radio.frequencyText = TextOfCommand(command);
+  // The tuned VFO's text follows at once, so that F6 or F7 before the next poll edits and
+  // sends the frequency the radio is on, not the one it was on.
+  (letter == "A" ? radio.vfoAText : radio.vfoBText) = radio.frequencyText;
   // The blank covers the last digit of a longer text shown before.
   std::string shown = radio.frequencyText + " ";
   if (Program().screen == CurrentScreen::LocalMemories) {

@@ -215,5 +215,15 @@ TEST_F(RadioPanelTest, ThePanelMarksAReadingThatIsOld) {
   EXPECT_EQ(hl::AttrAt(13, 77), Attrs().blinkHighlight);
 }
 
+TEST_F(RadioPanelTest, F6RightAfterATuningStepSendsTheTunedFrequency) {
+  Identify(4);
+  RadioPoll();
+  Sent();
+  EXPECT_EQ(Tune(1, 1000), "FA00014025010;");
+  hl::PushEsc();
+  SetVfoFrequency('A');  // before the next poll
+  EXPECT_EQ(Sent(), std::vector<std::string>{"FA00014025010;"});
+}
+
 }  // namespace
 
