@@ -3,7 +3,10 @@
 // the command sequence of each command set, editing a slot, and the refusals.
 #include "radio/RadioTestSupport.h"
 
+#include <filesystem>
+
 #include "logging/Clock.h"
+#include "platform/Errors.h"
 #include "platform/KeyCodes.h"
 #include "radio/LocalMemories.h"
 #include "radio/MemoryRecord.h"
@@ -261,6 +264,37 @@ TEST_F(LocalMemoriesTest, AWholeWidthPortEditsAVhfSlotWithoutChangingIt) {
   hl::PushEsc();
   LocalMemories();
   EXPECT_EQ(File().substr(0, 50), slot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalMemoriesTest, AMemoryFileThatCannotBeOpenedIsNotKept) {
+  Identify(4);
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::create_directory("sub");
+  F(4);
+  hl::PushExtended(platform::kScanF1);  // another directory: sub, which holds no memory file
+  for (int i = 0; i < 40; ++i) hl::PushExtended(platform::kScanDel);
+  hl::PushText("sub");
+  hl::PushEnter();
+  hl::PushEnter();                      // no file listed: type a name
+  hl::PushText("nodir/x");
+  hl::PushEnter();
+  try {
+    LocalMemories();
+    FAIL() << "the file cannot be opened";
+  } catch (const platform::ProgramError& e) {
+    EXPECT_EQ(e.number, platform::kErrPathNotFound);
+  }
+  EXPECT_EQ(LocalMemory().name, "LOG-WBL");
+  EXPECT_EQ(std::filesystem::current_path(), home);
+  // The next visit opens the default file again, where it was.
+  hl::PushEsc();
+  LocalMemories();
+  EXPECT_EQ(hl::Text(1, 65, 14), "FILE = LOG-WBL");
+  EXPECT_TRUE(std::filesystem::exists(home / "LOG-WBL.MEM"));
 }
 
 }  // namespace
