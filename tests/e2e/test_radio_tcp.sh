@@ -18,7 +18,14 @@ socat "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr,fork" "FILE:$dir/rig,raw,echo=0
   >"$dir/socat.log" 2>&1 &
 RADIO_PIDS+=($!)
 # Looked for in the socket table: a probe connection would be a client of the bridge.
-listening() { ss -ltn 2>/dev/null | grep -q "127.0.0.1:$port "; }
+listening() {
+  python3 - "$port" <<'PY'
+import sys
+want = "0100007F:%04X" % int(sys.argv[1])
+rows = [line.split() for line in open("/proc/net/tcp").readlines()[1:]]
+sys.exit(0 if any(r[1] == want and r[3] == "0A" for r in rows) else 1)
+PY
+}
 e2e_wait_until listening
 export LOGWBL_COM1="tcp:127.0.0.1:$port"
 
