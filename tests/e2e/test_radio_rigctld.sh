@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # A radio behind rigctld: the program's radio port is rigctld:127.0.0.1:PORT with hamlib's
 # dummy rig. Automatic entry follows what rigctl sets, F8 and PgUp change what rigctl reads
-# back, and a saved QSO carries the radio's frequency and mode.
+# back, a saved QSO carries the radio's frequency and mode, and a rig that stops answering is
+# marked on the panel.
 source "$(dirname "$0")/lib.sh"
 
 if ! command -v rigctld >/dev/null || ! command -v rigctl >/dev/null; then
@@ -89,5 +90,16 @@ assert text(0, 12) == "W1AW        ", text(0, 12)
 assert text(96, 9) == "7.025.01 ", repr(text(96, 9))
 assert text(105, 4) == "CW  ", repr(text(105, 4))
 PY
+
+# A rig that stops answering: the entry keeps the last reading, and the panel marks it old.
+e2e_open_logging
+e2e_wait_for "<PgUp/PgDn> = Tune VFO A"
+kill -STOP "$rigctld_pid"
+e2e_wait_for "<PgUp/PgDn> = Tune VFO A OLD"
+e2e_screen | grep -qF "FREQUENCY -"$'\u25ba'"7.025.01" || e2e_fail "the last reading is gone"
+kill -CONT "$rigctld_pid"
+e2e_wait_gone "Tune VFO A OLD"
+e2e_send Escape
+e2e_wait_for "MAIN MENU"
 
 echo "PASS: radio through rigctld"
