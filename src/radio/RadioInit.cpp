@@ -94,7 +94,14 @@ void RadioInit() {
     radio.name = kept;
   }
   radio.newCommandSet = radio.modelNumber >= kFirstNewModel;
-  // A port that knows its radio (a rig driven by hamlib) names it.
-  std::string own = ComModelName(radio.port);
-  if (!own.empty()) radio.name = own.substr(0, kModelNameWidth);
+  RadioTakePortName();
+}
+
+void RadioTakePortName() {
+  RadioState& radio = Radio();
+  // A port that knows its radio (a rig driven by hamlib) names it; the panel then shows it.
+  std::string own = ComModelName(radio.port).substr(0, kModelNameWidth);
+  if (own.empty() || own == radio.name || radio.modelNumber == 0) return;
+  radio.name = own;
+  radio.panelDue = true;
 }

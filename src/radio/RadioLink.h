@@ -14,6 +14,9 @@ void RadioInit();
 std::string RadioCommand(const std::string& command);
 void RadioPoll();
 
+// Takes the name of the radio from its port when the port knows it (a rig driven by hamlib).
+void RadioTakePortName();
+
 // Closes the TNC port and the radio port.
 void RadioClosePorts();
 

@@ -200,13 +200,13 @@ TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLo
   if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
   auto dev = Open(rigctld.Name());
   ASSERT_TRUE(dev);
-  EXPECT_EQ(Transact(*dev, "ID;"), "ID009;");
-  EXPECT_EQ(dev->ModelName(), "Dummy") << "the rig behind rigctld, not hamlib's network model";
+  EXPECT_EQ(Transact(*dev, "ID;"), "ID009;") << "rigctld took a connection";
   EXPECT_EQ(Transact(*dev, "FA00014074000;", 20), "");
   EXPECT_EQ(Transact(*dev, "FB00003525000;", 20), "");
   // Each VFO is addressed on its own, not the current one twice.
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;") << dev->Fault();
   EXPECT_EQ(Transact(*dev, "FB;"), "FB00003525000;");
+  EXPECT_EQ(dev->ModelName(), "Dummy") << "the rig behind rigctld, not hamlib's network model";
 
   rigctld.Stop(true);  // still connected, no longer answering
   // The link's queries are answered at once from the last reading, which grows old: the

@@ -37,9 +37,8 @@ bool IsQuery(const std::string& command) {
   return command == "ID" || command == "IF" || command == "FA" || command == "FB";
 }
 
-// The rig's model name as rigctld reports it ("Model name:" of its capabilities), asked on a
-// connection of its own; "" when rigctld does not say.
-std::string RigctldModelName(const std::string& hostPort) {
+// A connection of its own to rigctld at HOST:PORT, -1 when it does not take one.
+int ConnectRigctld(const std::string& hostPort) {
   size_t colon = hostPort.rfind(':');
   std::string host = hostPort.substr(0, colon);
   addrinfo hints{};
@@ -47,7 +46,7 @@ std::string RigctldModelName(const std::string& hostPort) {
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
   if (getaddrinfo(host.c_str(), hostPort.substr(colon + 1).c_str(), &hints, &found) != 0)
-    return "";
+    return -1;
   int fd = -1;
   for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
     fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
@@ -57,7 +56,12 @@ std::string RigctldModelName(const std::string& hostPort) {
     }
   }
   freeaddrinfo(found);
-  if (fd < 0) return "";
+  return fd;
+}
+
+// The rig's model name as rigctld reports it ("Model name:" of its capabilities), asked on
+// the connection FD, which is closed; "" when rigctld does not say.
+std::string RigctldModelName(int fd) {
   const char ask[] = "\\dump_caps\n";
   std::string got;
   if (send(fd, ask, sizeof ask - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof ask - 1)) {
@@ -105,6 +109,7 @@ class HamlibDevice : public SerialDevice {
       : rig_(rig), cat_(rig), label_(std::move(label)), rigctld_(std::move(rigctld)),
         openedAt_(NowMs()) {}
   ~HamlibDevice() override {
+    if (probe_ >= 0) close(probe_);
     if (opened_) rig_close(rig_);
     rig_cleanup(rig_);
   }
@@ -145,27 +150,36 @@ class HamlibDevice : public SerialDevice {
   int64_t readingDue_ = 0;  // when the next reading is made (monotonic ms)
   unsigned writes_ = 0;   // writes so far: a reply to a call made before the last is stale
   bool identified_ = false;  // the rig (or its rigctld) answers: "ID" is answered
-  bool asked_ = false;       // rigctld was asked for its rig's model
+  // rigctld's own connection for its rig's model: kNotProbed, its descriptor, or kProbed.
+  static constexpr int kNotProbed = -2;
+  static constexpr int kProbed = -1;
+  int probe_ = kNotProbed;
   bool idWanted_ = false;    // "ID" came before the rig had answered
   bool opened_ = false;
   bool gone_ = false;
   bool woken_ = false;
 };
 
-// A rigctld is asked first for the model of its rig, on a connection of its own: rigctld
-// answering is the port's identification, which a slow one (hamlib's own open makes some ten
-// exchanges) could not give within the link's two seconds otherwise. A rig of its own is
-// identified once hamlib has opened it.
+// A rigctld that takes a connection of its own identifies the port at once: a slow one
+// (hamlib's own open makes some ten exchanges) could not do so within the link's two seconds
+// otherwise. On that connection it is then asked for the model of its rig. A rig of its own
+// is identified once hamlib has opened it.
 void HamlibDevice::Open(std::unique_lock<std::mutex>& lock) {
-  if (!rigctld_.empty() && !asked_) {
-    asked_ = true;
+  if (!rigctld_.empty() && probe_ == kNotProbed) {
     lock.unlock();
-    std::string name = RigctldModelName(rigctld_);
+    int fd = ConnectRigctld(rigctld_);
     lock.lock();
-    if (!name.empty()) {
-      modelName_ = name;
-      Identified();
-    }
+    probe_ = fd >= 0 ? fd : kProbed;
+    if (fd >= 0) Identified();
+    return;
+  }
+  if (probe_ >= 0) {
+    const int fd = probe_;
+    probe_ = kProbed;
+    lock.unlock();
+    std::string name = RigctldModelName(fd);
+    lock.lock();
+    if (!name.empty()) modelName_ = name;
     return;
   }
   lock.unlock();
@@ -345,8 +359,10 @@ std::string HamlibDevice::Fault() {
   return fault_;
 }
 
+// A rigctld's rig is named once rigctld has said (or its open has shown it will not).
 std::string HamlibDevice::ModelName() {
   std::lock_guard lock(m_);
+  if (modelName_.empty() && !rigctld_.empty()) return "";
   return modelName_.empty() ? rig_->caps->model_name : modelName_;
 }
 
