@@ -3,7 +3,7 @@
 
 PACKAGES=(cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev tmux hamradio-files python3 ncurses-term foot-terminfo kitty-terminfo
-          libhamlib-dev libhamlib-utils clang libclang-rt-dev socat)
+          libhamlib-dev libhamlib-utils clang libclang-rt-dev)
 
 install_missing() {
   local missing=() pkg

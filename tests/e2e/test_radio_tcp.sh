@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# A radio behind a serial server: the program's radio port is tcp:127.0.0.1:PORT, bridged by
-# socat to the radio simulator's pty. The panel and the entry show the rig's frequency, and
+# A radio behind a serial server: the program's radio port is tcp:127.0.0.1:PORT, bridged to
+# the radio simulator's pty. The panel and the entry show the rig's frequency, and
 # the frequency the program sets reaches the rig.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/radio_lib.sh"
 
-if ! command -v socat >/dev/null; then
-  echo "SKIP: socat is not installed"
-  exit 77
-fi
-
 dir=$(e2e_tmpdir)
 radio_start "$dir" 9
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-socat "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr,fork" "FILE:$dir/rig,raw,echo=0" \
-  >"$dir/socat.log" 2>&1 &
+# The serial server: one client at a time, its bytes to the line and the line's to it, as a
+# serial device server in front of a radio does.
+python3 - "$port" "$dir/rig" <<'PY' &
+import os, select, socket, sys, termios, tty
+line = os.open(sys.argv[2], os.O_RDWR | os.O_NOCTTY)
+tty.setraw(line)
+listener = socket.socket()
+listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+listener.bind(("127.0.0.1", int(sys.argv[1])))
+listener.listen(1)
+while True:
+    client, _ = listener.accept()
+    while True:
+        ready, _, _ = select.select([client, line], [], [])
+        if client in ready:
+            data = client.recv(4096)
+            if not data:
+                break
+            os.write(line, data)
+        if line in ready:
+            data = os.read(line, 4096)
+            try:
+                client.sendall(data)
+            except OSError:
+                break
+    client.close()
+PY
 RADIO_PIDS+=($!)
 # Looked for in the socket table: a probe connection would be a client of the bridge.
 listening() {
