@@ -70,7 +70,7 @@ PY
   e2e_wait_for "FREQUENCY -"$'\u25ba'"14.025.00"
 
   rig F 21074000
-  e2e_wait_for "FREQUENCY -"$'\u25ba'"21.074.00" 4
+  e2e_wait_for "FREQUENCY -"$'\u25ba'"21.074.00" 2
   e2e_type_to 2 18 "w1aw"
   e2e_send F1
   e2e_wait_for "Logged @ "

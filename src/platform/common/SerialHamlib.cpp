@@ -221,21 +221,35 @@ void HamlibDevice::RunCommand(std::unique_lock<std::mutex>& lock, const std::str
   readingDue_ = 0;
 }
 
-// A new status reading, then the VFO that is not active.
+// A new reading: the frequency first, which shows in the reading at once (a slow rig takes
+// a second or more for the whole status), then the status and the VFO that is not active.
 void HamlibDevice::Refresh(std::unique_lock<std::mutex>& lock) {
   const int64_t started = NowMs();
   readingDue_ = started + kReadingEveryMs;
   lock.unlock();
-  CatReply status = cat_.Answer("IF");
+  CatReply hz = cat_.CurrentFrequency();
+  lock.lock();
+  if (hz.outcome == CatOutcome::kLost) {
+    Lose(hz.fault);
+    return;
+  }
+  if (hz.bytes.size() != 11) return;  // silent or refused: the old reading stays
+  bool vfoB = reading_.status.size() > 30 && reading_.status[30] != '0';
+  if (reading_.status.size() > 13) {
+    reading_.status.replace(2, 11, hz.bytes);
+    (vfoB ? reading_.vfoB : reading_.vfoA) = std::string(vfoB ? "FB" : "FA") + hz.bytes + ";";
+  }
+  lock.unlock();
+  CatReply status = cat_.StatusAt(hz.bytes);
   lock.lock();
   if (status.outcome == CatOutcome::kLost) {
     Lose(status.fault);
     return;
   }
-  if (status.bytes.rfind("IF", 0) != 0) return;  // silent or refused: the old reading stays
+  if (status.bytes.rfind("IF", 0) != 0) return;
   reading_.status = status.bytes;
   reading_.at = started;
-  const bool vfoB = status.bytes.size() > 30 && status.bytes[30] != '0';
+  vfoB = status.bytes.size() > 30 && status.bytes[30] != '0';
   const std::string other = vfoB ? "FA" : "FB";
   lock.unlock();
   CatReply otherReply = cat_.Answer(other);
@@ -244,7 +258,7 @@ void HamlibDevice::Refresh(std::unique_lock<std::mutex>& lock) {
     Lose(otherReply.fault);
     return;
   }
-  std::string active = std::string(vfoB ? "FB" : "FA") + status.bytes.substr(2, 11) + ";";
+  std::string active = std::string(vfoB ? "FB" : "FA") + hz.bytes + ";";
   (vfoB ? reading_.vfoB : reading_.vfoA) = active;
   if (otherReply.bytes.rfind(other, 0) == 0) (vfoB ? reading_.vfoA : reading_.vfoB) = otherReply.bytes;
 }
