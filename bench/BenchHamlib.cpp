@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The once-a-second poll ("IF" and the other VFO's "FB") over hamlib's dummy rig: the
-// translation alone, and the whole round trip through the serial driver and its I/O thread.
-// The dummy rig takes about 20 ms for each call it answers, as a rig on a serial line would.
+// translation alone (the port's I/O thread makes it once a second), and the link's round trip
+// through the serial driver, answered from the port's latest reading of the rig. The dummy
+// rig takes about 20 ms for each call it answers, as a rig on a serial line would.
 #include <benchmark/benchmark.h>
 
 #ifdef LOGWBL_HAMLIB
@@ -31,22 +32,27 @@ void BM_PollTranslation(benchmark::State& state) {
 BENCHMARK(BM_PollTranslation)->Unit(benchmark::kMicrosecond);
 
 // The reply to one command as the radio link waits for it: written to the port, then looked
-// for until its ";" has come (the link looks every 5 ms; here every 0.1 ms).
+// for every 0.1 ms until its ";" has come, or "" after the link's 250 ms.
 std::string Transact(int port, const std::string& command) {
   int status = 0;
   ComWrite(port, command, status);
-  for (;;) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  while (std::chrono::steady_clock::now() < until) {
     int at = ComFindChar(port, ';', status);
     if (at >= 2) return ComRead(port, at, status);
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
+  return "";
 }
 
 void BM_PollThroughThePort(benchmark::State& state) {
   setenv("LOGWBL_COM1", "hamlib:1", 1);
   int status = 0;
   ComOpen(1, 4800, 0, 2, 8, status);
-  if (status != kComOk || Transact(1, "ID;") != "ID009;") {
+  // The first reading of the rig is made once the port has opened it.
+  std::string first;
+  for (int i = 0; i < 20 && status == kComOk && first.empty(); ++i) first = Transact(1, "IF;");
+  if (first.empty()) {
     state.SkipWithError("the dummy rig did not answer");
     return;
   }

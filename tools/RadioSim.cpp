@@ -3,7 +3,7 @@
 //   RadioSim [--model N] [--link PATH] [--state PATH] [--control PATH] [--fa DIGITS] [--fb DIGITS]
 // prints the pty's device name, links PATH to it, answers the radio commands, writes its state
 // to the state file after every command, and takes commands (and "ERR n": answer the next n
-// commands with "?;", "MUTE": stop answering, "TALK", "RAW A text" or "RAW B text": that VFO's
+// commands with "?;", "ERRE n": with "E;", "MUTE": stop answering, "TALK", "RAW A text" or "RAW B text": that VFO's
 // frequency becomes the raw text, sent as it is in its replies; "SEND text": the text is sent
 // at once, unasked) from the control FIFO.
 #include <fcntl.h>
@@ -44,7 +44,11 @@ std::string Control(RigModel& rig, const std::string& line) {
   if (line.rfind("SEND ", 0) == 0) {
     return line.substr(5);
   } else if (line.rfind("ERR ", 0) == 0) {
+    rig.errorReply = "?;";
     rig.errorReplies = std::atoi(line.c_str() + 4);
+  } else if (line.rfind("ERRE ", 0) == 0) {
+    rig.errorReply = "E;";
+    rig.errorReplies = std::atoi(line.c_str() + 5);
   } else if (line == "MUTE") {
     rig.silent = true;
   } else if (line == "TALK") {

@@ -15,9 +15,11 @@ struct RigModel {
   char mode = '2';
   char split = '0';
   char transmit = '0';
+  std::string filter = "002002";     // the two IF filters' codes, as "FL" reports them
   bool identifies = true;             // false: "ID" gets no answer
   bool silent = false;                // no replies at all
-  int errorReplies = 0;               // this many next commands are answered "?;"
+  int errorReplies = 0;               // this many next commands are answered with errorReply
+  std::string errorReply = "?;";      // "?;" (a command it cannot take) or "E;" (a line error)
   std::vector<std::string> received;  // every command, without ";"
   std::string pending;
 
@@ -57,7 +59,7 @@ struct RigModel {
   std::string Reply(const std::string& cmd) {
     if (errorReplies > 0) {
       --errorReplies;
-      return "?;";
+      return errorReply;
     }
     std::string name = cmd.substr(0, 2);
     std::string arg = cmd.size() > 2 ? cmd.substr(2) : "";
@@ -93,7 +95,12 @@ struct RigModel {
       return "";
     }
     if (name == "MD" && arg.empty()) return std::string("MD") + mode + ";";
-    if (name == "FL") return "";
+    if (name == "FL" && arg.empty()) return "FL" + filter + ";";
+    if (name == "FL" && Digits(arg, 6)) {
+      filter = arg;
+      return "";
+    }
+    if (name == "FL" && Digits(arg, arg.size())) return "";  // a narrow-filter switch
     if (name == "TX") { transmit = '1'; return ""; }
     if (name == "RX") { transmit = '0'; return ""; }
     return "?;";

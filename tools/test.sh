@@ -26,6 +26,11 @@ trap 'rm -rf "$reports"' EXIT
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The unit suite once more as one process: what tests leave behind for later ones shows only so.
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
+LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
+  build-sanitize/unit_tests
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/* >&2
   echo "test.sh: the address or undefined-behaviour checks reported faults" >&2

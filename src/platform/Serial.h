@@ -40,6 +40,11 @@ class SerialDevice {
   virtual std::string Fault() { return ""; }
   // The name of the radio behind the device when the device knows it, else "".
   virtual std::string ModelName() { return ""; }
+  // True when the device's frequency field holds every MHz digit of the 11 (a rig driven by
+  // hamlib covers any band); a radio of the model table has its model's width.
+  virtual bool WholeFrequency() { return false; }
+  // True when the device's last reading of the rig is too old to trust.
+  virtual bool Stale() { return false; }
 };
 
 // The device name of a port: LOGWBL_COM1 ... LOGWBL_COM16, default /dev/ttyS0 ... /dev/ttyS15.

@@ -17,6 +17,8 @@ constexpr int kKeyCol = 52;
 constexpr int kTitleCentre = 66;
 constexpr int kFrequencyWidth = 9;
 constexpr int kModeWidth = 4;
+constexpr const char* kStaleMark = "OLD";
+constexpr int kStaleCol = 77;
 
 std::string Fit(const std::string& text, size_t width) {
   std::string out = text.substr(0, std::min(text.size(), width));
@@ -47,6 +49,8 @@ void DrawRadioPanel() {
   if (radio.panelDue) DrawFrameLines();
   if (radio.vfoLines) {
     PrintAt("<PgUp/PgDn> = Tune " + radio.vfoText, 13, kKeyCol, 0);
+    // The rig's reading is some seconds old: what the panel and the entry show may be too.
+    PrintAt(radio.stale ? kStaleMark : "   ", 13, kStaleCol, radio.stale ? a.blinkHighlight : 0);
     PrintAt("<F6>  = VFO A" + kArrow + radio.vfoAText + " ", 14, kKeyCol, a.highlight);
     PrintAt("<F7>  = VFO B" + kArrow + radio.vfoBText + " ", 15, kKeyCol, a.highlight);
     radio.panelDue = false;

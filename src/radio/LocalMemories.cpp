@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include "platform/Errors.h"
 #include "state/ProgramState.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
@@ -193,6 +194,11 @@ bool SlotSendable(const MemoryRecord& rec) {
          (rec.mode == " " || AllDigits(rec.mode)) && (rec.split != "1" || AllDigits(rec.other));
 }
 
+// A slot saved without a mode leaves the radio's mode as it is: "MD" needs its digit.
+void SendMode(const std::string& mode) {
+  if (mode.size() == 1 && mode[0] >= '1' && mode[0] <= '7') RadioCommand("MD" + mode);
+}
+
 void RecallSlot(int slot) {
   RadioState& radio = Radio();
   MemoryRecord rec = DecodeMemory(M().slots[slot]);
@@ -213,13 +219,13 @@ void RecallSlot(int slot) {
     RadioCommand(radio.newCommandSet ? "FT" + v : "SP0");
   } else {
     RadioCommand(radio.newCommandSet ? "FR" + v : "FN" + n);
-    RadioCommand("MD" + rec.mode);
-    RadioCommand("F" + o + rec.other);
+    SendMode(rec.mode);
+    if (FrequencySendable(rec.other)) RadioCommand("F" + o + rec.other);
     RadioCommand(radio.newCommandSet ? "FT" + n : "SP1");
   }
   RadioCommand(select + v);
   RadioCommand("F" + m + rec.frequency);
-  RadioCommand("MD" + rec.mode);
+  SendMode(rec.mode);
   Pause(0.5);
   radio.pollingSuspended = false;
 }
@@ -266,12 +272,21 @@ void EditSlot(int slot) {
   ed.highlight = false;
 }
 
-void ChooseMemoryFile() {
+// A chosen name is kept only once its file opened: a name that cannot be opened goes to the
+// error trap with the earlier name kept and the directory the screen started in restored.
+void ChooseMemoryFile(const std::string& home) {
   std::string name = M().name;
   SelectFile("*.MEM", false, name, "Memory");
-  if (Editor().FieldNo < 100) {
-    M().name = name;
+  if (Editor().FieldNo >= 100) return;
+  const std::string kept = M().name;
+  M().name = name;
+  try {
     LoadFile();
+  } catch (const platform::ProgramError&) {
+    M().name = kept;
+    platform::FileClose(kChannel);
+    platform::ChangeDirectory(home);
+    throw;
   }
 }
 
@@ -316,7 +331,7 @@ void LocalMemories() {
       case kResultEnter: RecallSlot(slot); break;
       case kKeyF3: EditSlot(slot); break;
       case kKeyF4:
-        ChooseMemoryFile();
+        ChooseMemoryFile(home);
         DrawPanels();
         redraw = true;
         break;

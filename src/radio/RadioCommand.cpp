@@ -12,7 +12,6 @@ namespace {
 constexpr int kReplyMs = 250;
 constexpr int kTuningReplyMs = 150;
 constexpr int kErrorRepliesShown = 5;  // more than this many in a row show "-?-?-"
-constexpr int kReplyWaitMs = 10;       // the longest idle wait between looks for the ";"
 
 }  // namespace
 
@@ -33,8 +32,10 @@ std::string RadioCommand(const std::string& command) {
   int position = 0;
   for (;;) {
     position = ComFindChar(radio.port, ';', status);
-    if (position >= 2 || platform::MonotonicMs() > deadline) break;
-    platform::IdleWait(kReplyWaitMs);
+    int64_t left = deadline - platform::MonotonicMs();
+    if (position >= 2 || left < 0) break;
+    // The port's I/O thread ends the wait when bytes come in; nothing is looked at before.
+    platform::IdleWait(static_cast<int>(left) + 1);
   }
   std::string reply = position >= 2 ? ComRead(radio.port, position, status) : "";
   if (reply.find_first_of("?E") != std::string::npos) {

@@ -64,11 +64,15 @@ void RadioClosePorts() {
 void RadioInit() {
   RadioState& radio = Radio();
   if (!radio.enabled) return;
-  RadioClosePorts();
   int status = 0;
+  // Reopening puts a serial TNC's line right; a stream (a DX cluster over TCP) would only
+  // lose its connection and log in again.
+  if (Cfg().tncPort >= 1 && !ComStream(Cfg().tncPort)) ComClose(Cfg().tncPort, status);
+  if (radio.port >= 1) ComClose(radio.port, status);
   ComOpen(radio.port, kRadioBaud, 0, kRadioStopBits, 8, status);
   ComSetTxTranslation(radio.port, "\r", "", -1, status);
   radio.pollingSuspended = false;
+  radio.wholeFrequency = ComWholeFrequency(radio.port);
   if (radio.modelNumber > 0) return;
   radio.newCommandSet = false;
   radio.name = "Radio";
@@ -91,7 +95,14 @@ void RadioInit() {
     radio.name = kept;
   }
   radio.newCommandSet = radio.modelNumber >= kFirstNewModel;
-  // A port that knows its radio (a rig driven by hamlib) names it.
-  std::string own = ComModelName(radio.port);
-  if (!own.empty()) radio.name = own.substr(0, kModelNameWidth);
+  RadioTakePortName();
+}
+
+void RadioTakePortName() {
+  RadioState& radio = Radio();
+  // A port that knows its radio (a rig driven by hamlib) names it; the panel then shows it.
+  std::string own = ComModelName(radio.port).substr(0, kModelNameWidth);
+  if (own.empty() || own == radio.name || radio.modelNumber == 0) return;
+  radio.name = own;
+  radio.panelDue = true;
 }

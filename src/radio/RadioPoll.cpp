@@ -3,6 +3,7 @@
 // "IF" reply, then the other VFO's frequency.
 #include "radio/RadioLink.h"
 #include "radio/RadioState.h"
+#include "serial/SerialDriver.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ void RadioPoll() {
   RadioState& radio = Radio();
   if (radio.pollingSuspended || !radio.enabled) return;
   std::string reply = RadioCommand("IF");
+  // A port that answers from its own reading of the rig says when that reading is old, and
+  // names its rig once it knows it.
+  radio.stale = ComStale(radio.port);
+  RadioTakePortName();
   // A reply cut short cannot fill the fields; the state keeps its old values.
   if (reply.rfind("IF", 0) != 0 || reply.size() < kSplitPos || !HasFrequency(reply)) return;
   radio.frequencyDigits = reply.substr(kFreqPos - 1, kFreqLen);

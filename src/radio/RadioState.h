@@ -14,6 +14,8 @@ struct RadioState {
   int modelNumber = 0;           // 0 until identified
   std::string name = "Radio";    // the model name
   bool newCommandSet = false;    // "FR"/"FT" instead of "FN"/"SP" (model 8 and above)
+  bool wholeFrequency = false;   // the port's frequency field holds every MHz digit (hamlib)
+  bool stale = false;            // the port's last reading of the rig is some seconds old
   std::string frequencyDigits;   // 11 digits in Hz from the status reply
   std::string otherDigits;       // the VFO that is not active
   std::string frequencyText;     // e.g. 14.025.00

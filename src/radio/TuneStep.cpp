@@ -43,6 +43,7 @@ void ChooseStep(RadioState& radio, const std::string& hz) {
 
 // The frequency text of a "F" + letter + 11 digits command.
 std::string TextOfCommand(const std::string& command) {
+  if (Radio().wholeFrequency) return FrequencyText(command.substr(2));
   std::string mhz = command.substr(4, 3);
   while (!mhz.empty() && mhz.front() == '0') mhz.erase(0, 1);
   return mhz + "." + command.substr(7, 3) + "." + command.substr(10, 2);
@@ -54,10 +55,12 @@ void TuneStep(int direction) {
   RadioState& radio = Radio();
   const ScreenAttributes& a = Attrs();
   if (radio.frequencyText.empty()) return;  // nothing to tune from before the first poll
+  std::string letter = radio.vfoText.empty() ? "A" : radio.vfoText.substr(radio.vfoText.size() - 1);
+  // "-?-?-" names no VFO: the radio is refusing commands, and "F-" is none it knows.
+  if (letter != "A" && letter != "B") return;
   radio.tuning = true;
   platform::KeyEvent key;
   platform::KeyRead(key);
-  std::string letter = radio.vfoText.empty() ? "A" : radio.vfoText.substr(radio.vfoText.size() - 1);
   std::string mhz, khz, hz;
   DigitsToText(TextToDigits(radio.frequencyText), mhz, khz, hz);
   float number = std::strtof((mhz + "." + khz + hz).c_str(), nullptr);
@@ -66,6 +69,9 @@ void TuneStep(int direction) {
   std::string command = "F" + letter + TextToDigits(SingleText(next));
   RadioCommand(command);
   radio.frequencyText = TextOfCommand(command);
+  // The tuned VFO's text follows at once, so that F6 or F7 before the next poll edits and
+  // sends the frequency the radio is on, not the one it was on.
+  (letter == "A" ? radio.vfoAText : radio.vfoBText) = radio.frequencyText;
   // The blank covers the last digit of a longer text shown before.
   std::string shown = radio.frequencyText + " ";
   if (Program().screen == CurrentScreen::LocalMemories) {

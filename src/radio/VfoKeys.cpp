@@ -23,7 +23,9 @@ void SetVfoFrequency(char letter) {
   // Whatever ended the edit, Esc included, the frequency is sent.
   radio.vfoLines = true;
   Editor().FieldNo = field;
-  RadioCommand(std::string("F") + letter + TextToDigits(text));
+  // Before the first good poll there is no frequency to send back: 0 Hz is none.
+  std::string digits = TextToDigits(text);
+  if (FrequencySendable(digits)) RadioCommand(std::string("F") + letter + digits);
   radio.pollingSuspended = false;
 }
 

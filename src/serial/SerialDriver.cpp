@@ -168,6 +168,12 @@ void UpdateLink(Slot& s) {
   platform::IdleWake();
 }
 
+// The modem and line status as the device shows them now.
+void ReadLines(Slot& s) {
+  s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
+  s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
+}
+
 // One service pass with the slot's lock held: what waits in the transmit ring goes out, what
 // the device has comes in (a line's bytes are dropped when the receive ring is full, a
 // stream's wait), the lines are read. True when bytes came in.
@@ -200,8 +206,7 @@ bool Service(Slot& s) {
   if (n < 0) s.gone = true;
   if (received) s.failures = 0;
   UpdateLink(s);
-  s.modemStatus = s.device->Cts() ? (kModemCts | kModemDsr) : 0;
-  s.lineStatus = kLineThrEmpty | (s.rx.count > 0 ? kLineDataReady : 0);
+  ReadLines(s);
   return received;
 }
 
@@ -356,6 +361,8 @@ void ComOpen(int port, int baud, int parity, int stopBits, int dataBits, int& st
     if (!s->device->Stream()) {
       Service(*s);
       s->rx.Clear();  // what was pending before the open is drained, as the UART's was
+    } else {
+      ReadLines(*s);  // a stream's first bytes are its peer's and stay for the reader
     }
     UpdateLink(*s);
   }
@@ -474,10 +481,38 @@ int ComRetryPauseMs(int failures) { return RetryPauseMs(failures); }
 std::string ComFault(int port) {
   int status = 0;
   Slot* s = Bind(port, status);
+  if (status == kComNoSlot)
+    return "COM" + std::to_string(port) + ": COM" + std::to_string(D().slots[0].port) +
+           " and COM" + std::to_string(D().slots[1].port) +
+           " hold both serial slots until a restart";
   if (!s) return "";
   std::lock_guard lock(s->m);
   if (!s->open || !s->device) return s->openError;
   return s->device->Fault();
+}
+
+bool ComWholeFrequency(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return false;
+  std::lock_guard lock(s->m);
+  return s->device->WholeFrequency();
+}
+
+bool ComStale(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return false;
+  std::lock_guard lock(s->m);
+  return s->device->Stale();
+}
+
+bool ComStream(int port) {
+  int status = 0;
+  Slot* s = OpenSlot(port, status);
+  if (!s) return false;
+  std::lock_guard lock(s->m);
+  return s->device->Stream();
 }
 
 std::string ComModelName(int port) {

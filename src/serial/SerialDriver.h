@@ -56,6 +56,12 @@ ComLinkState ComLink(int port);
 // is known; and the name of the radio behind it when the device knows one.
 std::string ComFault(int port);
 std::string ComModelName(int port);
+// What the open port's device says of its rig: every MHz digit in its frequency field, and
+// a last reading too old to trust.
+bool ComWholeFrequency(int port);
+bool ComStale(int port);
+// True while the port is open on a stream (TCP), which has no line to reset by reopening.
+bool ComStream(int port);
 
 // Closes every port, puts the devices back and frees both slots (program end).
 void ComShutdown();

@@ -12,7 +12,7 @@ err="$E2E_TMP/err"
 run() { env -u TERM "$E2E_BIN" "$@" </dev/null >"$out" 2>"$err"; }
 
 run --help || e2e_fail "--help exit status $?"
-grep -q '^usage: dupe-wbl \[--help | --version\]$' "$out" || e2e_fail "--help: $(cat "$out")"
+grep -q "^usage: dupe-wbl \[--help | --version | --merge LOGBOOK.LOG...\]$" "$out" || e2e_fail "--help: $(cat "$out")"
 run --version || e2e_fail "--version exit status $?"
 [ "$(cat "$out")" = "dupe-wbl (LOG-WBL for Linux) 4.06" ] || e2e_fail "--version: $(cat "$out")"
 for arg in --frobnicate CONTEST1; do

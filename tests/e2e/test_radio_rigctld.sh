@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: MIT
 # A radio behind rigctld: the program's radio port is rigctld:127.0.0.1:PORT with hamlib's
 # dummy rig. Automatic entry follows what rigctl sets, F8 and PgUp change what rigctl reads
-# back, and a saved QSO carries the radio's frequency and mode.
+# back, a saved QSO carries the radio's frequency and mode, and a rig that stops answering is
+# marked on the panel.
 source "$(dirname "$0")/lib.sh"
 
 if ! command -v rigctld >/dev/null || ! command -v rigctl >/dev/null; then
   echo "SKIP: rigctld and rigctl (libhamlib-utils) are not installed"
   exit 77
 fi
-if ! ldd "$E2E_BIN" | grep -q libhamlib; then
-  echo "SKIP: the program was built without hamlib"
+if [ ! -e "$(dirname "$E2E_BIN")/log-wbl-hamlib.so" ]; then
+  echo "SKIP: the hamlib plug-in (log-wbl-hamlib.so) was not built"
   exit 77
 fi
 
@@ -40,8 +41,8 @@ export LOGWBL_COM1="rigctld:127.0.0.1:$port"
 e2e_start_at_main_menu "$dir"
 e2e_open_logging
 
-# The panel is titled with hamlib's model name; the entry takes the radio's values.
-e2e_wait_for " NET rigctl CONTROLS "
+# The panel is titled with the model of the rig behind rigctld; the entry takes the radio's values.
+e2e_wait_for " Dummy CONTROLS "
 e2e_wait_for "<F6>  = VFO A -►14.025.00"
 e2e_wait_for "<F7>  = VFO B -►3.525.00"
 e2e_wait_for "FREQUENCY -►14.025.00"
@@ -89,5 +90,16 @@ assert text(0, 12) == "W1AW        ", text(0, 12)
 assert text(96, 9) == "7.025.01 ", repr(text(96, 9))
 assert text(105, 4) == "CW  ", repr(text(105, 4))
 PY
+
+# A rig that stops answering: the entry keeps the last reading, and the panel marks it old.
+e2e_open_logging
+e2e_wait_for "<PgUp/PgDn> = Tune VFO A"
+kill -STOP "$rigctld_pid"
+e2e_wait_for "<PgUp/PgDn> = Tune VFO A OLD"
+e2e_screen | grep -qF "FREQUENCY -"$'\u25ba'"7.025.01" || e2e_fail "the last reading is gone"
+kill -CONT "$rigctld_pid"
+e2e_wait_gone "Tune VFO A OLD"
+e2e_send Escape
+e2e_wait_for "MAIN MENU"
 
 echo "PASS: radio through rigctld"

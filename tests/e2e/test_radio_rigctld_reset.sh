@@ -9,8 +9,8 @@ if ! command -v rigctld >/dev/null; then
   echo "SKIP: rigctld (libhamlib-utils) is not installed"
   exit 77
 fi
-if ! ldd "$E2E_BIN" | grep -q libhamlib; then
-  echo "SKIP: the program was built without hamlib"
+if [ ! -e "$(dirname "$E2E_BIN")/log-wbl-hamlib.so" ]; then
+  echo "SKIP: the hamlib plug-in (log-wbl-hamlib.so) was not built"
   exit 77
 fi
 
@@ -34,7 +34,7 @@ rigctld_pid=$!
 rig_up() { rigctl -m 2 -r "127.0.0.1:$port" F 10120000 >/dev/null 2>&1; }
 e2e_wait_until rig_up
 e2e_send F6
-e2e_wait_for " NET rigctl CONTROLS "
+e2e_wait_for " Dummy CONTROLS "
 e2e_wait_for "FREQUENCY -►10.120.00"
 
 # rigctld goes away: the next poll loses the interface; the clock keeps running.

@@ -194,4 +194,8 @@ TEST(HamlibCatPartialRigTest, ARigWithoutVfoSelectionRefusesItAndStillAnswersThe
 
 }  // namespace
 
+#else
+
+TEST(HamlibCatTest, NeedsHamlib) { GTEST_SKIP() << "built without hamlib (libhamlib-dev)"; }
+
 #endif

@@ -12,8 +12,10 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <string>
+#include <memory>
 #include <vector>
 #include "platform/Serial.h"
+#include "platform/common/SerialKinds.h"
 
 using namespace platform;
 
@@ -164,6 +166,58 @@ TEST(SerialDevicesTest, PortNamesComeFromTheEnvironment) {
   setenv("LOGWBL_COM2", "tcp:localhost:7300", 1);
   EXPECT_EQ(SerialPortName(2), "tcp:localhost:7300");
   unsetenv("LOGWBL_COM2");
+}
+
+}  // namespace
+
+namespace {
+
+// A pty's slave side opened as a port with SETTINGS; the line's settings while it is open.
+termios SettingsWhileOpen(const SerialSettings& settings, std::unique_ptr<SerialDevice>& dev,
+                          int& master) {
+  master = posix_openpt(O_RDWR | O_NOCTTY);
+  grantpt(master);
+  unlockpt(master);
+  std::string slave = ptsname(master);
+  std::string error;
+  dev = SerialOpen(slave, settings, error);
+  termios t{};
+  int fd = open(slave.c_str(), O_RDWR | O_NOCTTY);
+  tcgetattr(fd, &t);
+  close(fd);
+  return t;
+}
+
+TEST(SerialDevicesTest, ABaudRateWithoutALineSpeedTakesTheNearest) {
+  const struct { long baud; speed_t speed; } cases[] = {
+      {2000, B1800}, {14400, B19200}, {4800, B4800}, {38400, B38400}, {115200, B115200}};
+  for (const auto& c : cases) {
+    std::unique_ptr<SerialDevice> dev;
+    int master = -1;
+    termios t = SettingsWhileOpen({c.baud, 0, 1, 8}, dev, master);
+    ASSERT_TRUE(dev);
+    EXPECT_EQ(cfgetospeed(&t), c.speed) << c.baud;
+    dev.reset();
+    close(master);
+  }
+}
+
+TEST(SerialDevicesTest, TheSignalPathPutsAnOpenLineBack) {
+  std::unique_ptr<SerialDevice> dev;
+  int master = -1;
+  termios before = SettingsWhileOpen({4800, 0, 2, 8}, dev, master);
+  ASSERT_TRUE(dev);
+  ASSERT_TRUE(before.c_cflag & CSTOPB);
+  std::string slave = ptsname(master);
+  serial::RestoreLinesFromSignal();
+  int fd = open(slave.c_str(), O_RDWR | O_NOCTTY);
+  termios after{};
+  tcgetattr(fd, &after);
+  close(fd);
+  EXPECT_FALSE(after.c_cflag & CSTOPB) << "the pty's own one stop bit is back";
+  EXPECT_TRUE(after.c_lflag & ICANON) << "and its cooked mode";
+  dev.reset();
+  close(master);
 }
 
 }  // namespace

@@ -19,14 +19,13 @@
 #include <string>
 #include <thread>
 #include "platform/Serial.h"
+#include "platform/common/SerialKinds.h"
 
 extern char** environ;
 
 using namespace platform;
 
 namespace {
-
-#ifdef LOGWBL_HAMLIB
 
 // Sends one command and collects the reply, waiting on the device as the I/O thread does,
 // for at most about WAITS x 10 ms.
@@ -51,6 +50,9 @@ bool DropsCts(SerialDevice& dev) {
   }
   return false;
 }
+
+// Every test of a hamlib port needs the plug-in; without it the test says it was skipped.
+constexpr const char* kNoPlugin = "the hamlib plug-in is not installed";
 
 std::unique_ptr<SerialDevice> Open(const std::string& name) {
   std::string error;
@@ -139,6 +141,7 @@ class Rigctld {
 };
 
 TEST(SerialHamlibTest, NamesThatCannotBeOpenedSayWhy) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   struct Case { const char* name; const char* reason; };
   const Case cases[] = {
       {"hamlib:99999:/dev/null", "hamlib:99999:/dev/null: no such rig model (rigctl -l)"},
@@ -155,6 +158,7 @@ TEST(SerialHamlibTest, NamesThatCannotBeOpenedSayWhy) {
 }
 
 TEST(SerialHamlibTest, DummyRigAnswersThroughTheDeviceAndNamesItself) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   auto dev = Open("hamlib:1");
   ASSERT_TRUE(dev);
   EXPECT_EQ(dev->ModelName(), "Dummy");
@@ -162,15 +166,15 @@ TEST(SerialHamlibTest, DummyRigAnswersThroughTheDeviceAndNamesItself) {
   EXPECT_EQ(Transact(*dev, "ID;"), "ID009;");
   EXPECT_EQ(Transact(*dev, "FA00007025000;", 20), "");  // a set command has no reply
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00007025000;");
-  // Two commands in one write are answered in turn; the carriage return is not part of one.
-  EXPECT_EQ(Transact(*dev, "ID;FA;"), "ID009;");
-  EXPECT_EQ(Transact(*dev, ""), "FA00007025000;");
+  // Two queries in one write are answered in turn, at once.
+  EXPECT_EQ(Transact(*dev, "ID;FA;"), "ID009;FA00007025000;");
   // Noise without a ";" is dropped once it is longer than any command.
   EXPECT_EQ(Transact(*dev, std::string(300, 'x'), 5), "");
   EXPECT_EQ(Transact(*dev, "ID;"), "ID009;");
 }
 
 TEST(SerialHamlibTest, ADeviceThatDoesNotExistDropsCtsWithTheReason) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   auto dev = Open("hamlib:3073:/nonexistent/ttyUSB9:19200");
   ASSERT_TRUE(dev);
   ASSERT_TRUE(DropsCts(*dev));
@@ -182,6 +186,7 @@ TEST(SerialHamlibTest, ADeviceThatDoesNotExistDropsCtsWithTheReason) {
 }
 
 TEST(SerialHamlibTest, RigctldNotListeningDropsCts) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   std::string name = "rigctld:127.0.0.1:" + std::to_string(FreePort());
   auto dev = Open(name);
   ASSERT_TRUE(dev);
@@ -190,20 +195,30 @@ TEST(SerialHamlibTest, RigctldNotListeningDropsCts) {
 }
 
 TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLost) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   Rigctld rigctld;
   if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
   auto dev = Open(rigctld.Name());
   ASSERT_TRUE(dev);
-  EXPECT_EQ(dev->ModelName(), "NET rigctl");
+  EXPECT_EQ(Transact(*dev, "ID;"), "ID009;") << "rigctld took a connection";
   EXPECT_EQ(Transact(*dev, "FA00014074000;", 20), "");
   EXPECT_EQ(Transact(*dev, "FB00003525000;", 20), "");
   // Each VFO is addressed on its own, not the current one twice.
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;") << dev->Fault();
   EXPECT_EQ(Transact(*dev, "FB;"), "FB00003525000;");
+  EXPECT_EQ(dev->ModelName(), "Dummy") << "the rig behind rigctld, not hamlib's network model";
 
   rigctld.Stop(true);  // still connected, no longer answering
-  EXPECT_EQ(Transact(*dev, "IF;", 100), "");
-  EXPECT_EQ(Transact(*dev, "ID;", 100), "");  // nor identified
+  // The link's queries are answered at once from the last reading, which grows old: the
+  // device says so within a few seconds.
+  EXPECT_EQ(Transact(*dev, "IF;", 5).substr(0, 13), "IF00014074000");
+  EXPECT_FALSE(dev->Stale());
+  bool stale = false;
+  for (int i = 0; i < 600 && !stale; ++i) {
+    dev->Wait(10, false);
+    stale = dev->Stale();
+  }
+  EXPECT_TRUE(stale);
   EXPECT_TRUE(dev->Cts());
   rigctld.Stop(false);
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;");
@@ -215,6 +230,7 @@ TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLo
 }
 
 TEST(SerialHamlibTest, WhatTheLinkGaveUpOnIsNotAnsweredLate) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   Rigctld rigctld;
   if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
   auto dev = Open(rigctld.Name());
@@ -251,16 +267,13 @@ TEST(SerialHamlibTest, WhatTheLinkGaveUpOnIsNotAnsweredLate) {
   EXPECT_EQ(got.rfind("IF00007000000", 0), 0u) << got;
 }
 
-#else
-
-TEST(SerialHamlibTest, WithoutHamlibThePortsSaySo) {
+TEST(SerialHamlibTest, WithoutThePluginThePortsSaySo) {
+  if (serial::HamlibInstalled()) GTEST_SKIP() << "the hamlib plug-in is installed";
   for (const char* name : {"hamlib:1", "rigctld:127.0.0.1:4532"}) {
     std::string error;
     EXPECT_FALSE(SerialOpen(name, {}, error));
-    EXPECT_EQ(error, std::string(name) + ": hamlib support was not built");
+    EXPECT_EQ(error, std::string(name) + ": hamlib support is not installed");
   }
 }
-
-#endif
 
 }  // namespace

@@ -53,4 +53,27 @@ TEST(FrequencyTextTest, ModeNamesOfTheModeDigits) {
   EXPECT_EQ(ModeName(""), "");
 }
 
+TEST(FrequencyTextTest, AWholeWidthPortKeepsEveryMhzDigit) {
+  Radio() = RadioState();
+  Radio().modelNumber = 9;
+  Radio().wholeFrequency = true;
+  const struct { const char* text; const char* digits; } cases[] = {
+      {"7.025.00", "00007025000"},   {"14.025.00", "00014025000"},  {"50.125.00", "00050125000"},
+      {"144.200.00", "00144200000"}, {"432.100.00", "00432100000"}, {"1296.200.00", "01296200000"},
+      {"145.0001", "00145000100"},   {"1296.2", "01296200000"},     {"14.0251", "00014025100"},
+      {"14025.0", "00014025000"},    {" 3505.0", "00003505000"},   // kHz values as before
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToDigits(c.text), c.digits) << c.text;
+  Radio().wholeFrequency = false;
+  EXPECT_EQ(TextToDigits("144.200.00"), "00014420000") << "a TS-850S keeps its model's width";
+  Radio() = RadioState();
+}
+
+TEST(FrequencyTextTest, OnlyElevenDigitsAboveZeroAreSendable) {
+  EXPECT_TRUE(FrequencySendable("00014025000"));
+  EXPECT_FALSE(FrequencySendable("00000000000"));
+  EXPECT_FALSE(FrequencySendable("0001402500"));
+  EXPECT_FALSE(FrequencySendable("0001402500;"));
+}
+
 }  // namespace

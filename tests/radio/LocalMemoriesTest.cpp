@@ -3,6 +3,9 @@
 // the command sequence of each command set, editing a slot, and the refusals.
 #include "radio/RadioTestSupport.h"
 
+#include <filesystem>
+
+#include "platform/Errors.h"
 #include "state/Clock.h"
 #include "platform/KeyCodes.h"
 #include "radio/LocalMemories.h"
@@ -234,6 +237,64 @@ TEST_F(LocalMemoriesTest, EditTakesTheTypedFields) {
     EXPECT_EQ(rec[11], c.vfoDigit) << c.vfo;
     EXPECT_EQ(rec.substr(13, 4), "TEST");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalMemoriesTest, ASlotWithoutAModeRecallsWithoutAModeCommand) {
+  const std::string noMode = Record("00014025000", '0', ' ', "", '1', "00000000000");
+  Identify(4);
+  WriteSlots({noMode});
+  F(2);
+  Run(1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"FN1;", "SP1;", "FN0;", "FA00014025000;"}))
+      << "no \"MD ;\" and no other VFO at 0 Hz";
+}
+
+TEST_F(LocalMemoriesTest, AWholeWidthPortEditsAVhfSlotWithoutChangingIt) {
+  Identify(9);
+  Radio().wholeFrequency = true;
+  const std::string slot = Record("00145000000", '0', '4', "REPEATER", '0', "00000000000");
+  WriteSlots({slot});
+  LocalMemory().row = 3;
+  F(3);
+  for (int i = 0; i < 4; ++i) hl::PushEnter();
+  hl::PushEsc();
+  LocalMemories();
+  EXPECT_EQ(File().substr(0, 50), slot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalMemoriesTest, AMemoryFileThatCannotBeOpenedIsNotKept) {
+  Identify(4);
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::create_directory("sub");
+  F(4);
+  hl::PushExtended(platform::kScanF1);  // another directory: sub, which holds no memory file
+  for (int i = 0; i < 40; ++i) hl::PushExtended(platform::kScanDel);
+  hl::PushText("sub");
+  hl::PushEnter();
+  hl::PushEnter();                      // no file listed: type a name
+  hl::PushText("nodir/x");
+  hl::PushEnter();
+  try {
+    LocalMemories();
+    FAIL() << "the file cannot be opened";
+  } catch (const platform::ProgramError& e) {
+    EXPECT_EQ(e.number, platform::kErrPathNotFound);
+  }
+  EXPECT_EQ(LocalMemory().name, "LOG-WBL");
+  EXPECT_EQ(std::filesystem::current_path(), home);
+  // The next visit opens the default file again, where it was.
+  hl::PushEsc();
+  LocalMemories();
+  EXPECT_EQ(hl::Text(1, 65, 14), "FILE = LOG-WBL");
+  EXPECT_TRUE(std::filesystem::exists(home / "LOG-WBL.MEM"));
 }
 
 }  // namespace

@@ -251,4 +251,52 @@ TEST_F(RadioLinkTest, InitClosesTheTncPortAndDropsCarriageReturns) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"FA;"});
 }
 
+TEST_F(RadioLinkTest, ARadioBehindAStreamIsPolledFromTheFirstCommand) {
+  setenv("LOGWBL_COM1", "stream:RIG", 1);
+  Identify(9);
+  ASSERT_TRUE(Radio().enabled);
+  RadioPoll();
+  EXPECT_EQ(Radio().frequencyText, "14.025.00");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"IF;", "FB;"}));
+}
+
+TEST_F(RadioLinkTest, ErrorRepliesReopenASerialTncButNotAStream) {
+  const struct { const char* device; int status; } cases[] = {{"peer:TNC", kComNotOpen},
+                                                               {"stream:TNC", kComOk}};
+  for (const auto& c : cases) {
+    ComShutdown();
+    setenv("LOGWBL_COM2", c.device, 1);
+    PeerAdd("TNC", nullptr);
+    Cfg().tncPort = 2;
+    Radio().modelNumber = 0;
+    Identify(9);
+    int status = 0;
+    ComOpen(2, 9600, 0, 1, 8, status);
+    ASSERT_EQ(status, kComOk);
+    for (const char* reply : {"?;", "E;"}) {
+      Rig().errorReply = reply;
+      Rig().errorReplies = 1;
+      EXPECT_EQ(RadioCommand("IF"), reply);
+      EXPECT_EQ(Radio().errorCount, reply[0] == '?' ? 1 : 2);
+    }
+    EXPECT_EQ(PeerOpens("TNC"), 1) << c.device;
+    ComRxCount(2, status);
+    EXPECT_EQ(status, c.status) << c.device << ": a serial TNC is closed, a stream stays";
+  }
+}
+
+TEST_F(RadioLinkTest, ARadioOnAThirdPortSaysWhyItCannotOpen) {
+  setenv("LOGWBL_COM3", "peer:RIG", 1);
+  PeerAdd("TNC", nullptr);
+  int status = 0;
+  ComOpen(1, 4800, 0, 2, 8, status);
+  ComOpen(2, 9600, 0, 1, 8, status);
+  RadioConfigure(3);
+  EXPECT_THROW(RadioInit(), platform::ProgramError);
+  TrapError(platform::kErrRadioNotReady);
+  EXPECT_EQ(Program().pendingMessage, "Radio I/O ERROR");
+  EXPECT_EQ(Program().pendingDetail, "COM3: COM1 and COM2 hold both serial slots until a restart");
+}
+
 }  // namespace
+

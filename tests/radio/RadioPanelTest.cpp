@@ -165,4 +165,65 @@ TEST_F(RadioPanelTest, TypedVfoFrequencyIsSentWhateverEndsTheEdit) {
   EXPECT_EQ(Rig().vfoB, "00021300000");
 }
 
+TEST_F(RadioPanelTest, NothingMalformedIsSentBeforeAGoodPollOrWhileTheRadioRefuses) {
+  Identify(4);
+  hl::PushEsc();
+  SetVfoFrequency('A');  // no poll yet: no frequency to send back
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  RadioPoll();
+  Sent();
+  Radio().vfoText = "-?-?-";
+  TuneStep(1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  EXPECT_EQ(Radio().frequencyText, "14.025.00");
+}
+
+TEST_F(RadioPanelTest, AWholeWidthPortTunesAndSendsBackVhfAndUhfFrequencies) {
+  const struct { const char* digits; const char* up; const char* text; } cases[] = {
+      {"00145000000", "FA00145000000;", "145.000.00"},  // 10 Hz is below single precision here
+      {"00432100000", "FA00432100000;", "432.100.00"},
+      {"01296200000", "FA01296200000;", "1296.200.00"},
+      {"00014025000", "FA00014025010;", "14.025.01"},
+  };
+  for (const auto& c : cases) {
+    Radio().tuneStep = 0;
+    Identify(9);
+    Radio().wholeFrequency = true;
+    Rig().vfoA = c.digits;
+    RadioPoll();
+    Sent();
+    EXPECT_EQ(Tune(1, 1000), c.up) << c.digits;
+    EXPECT_EQ(Radio().frequencyText, c.text);
+    Rig().vfoA = c.digits;
+    RadioPoll();
+    Sent();
+    hl::PushEsc();
+    SetVfoFrequency('A');
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("FA") + c.digits + ";"});
+  }
+}
+
+TEST_F(RadioPanelTest, ThePanelMarksAReadingThatIsOld) {
+  Identify(4);
+  RadioPoll();
+  Radio().panelDue = true;
+  DrawRadioPanel();
+  EXPECT_EQ(hl::Text(13, 77, 3), "   ");
+  Radio().stale = true;
+  DrawRadioPanel();
+  EXPECT_EQ(hl::Text(13, 77, 3), "OLD");
+  EXPECT_EQ(hl::AttrAt(13, 77), Attrs().blinkHighlight);
+}
+
+TEST_F(RadioPanelTest, F6RightAfterATuningStepSendsTheTunedFrequency) {
+  Identify(4);
+  RadioPoll();
+  Sent();
+  EXPECT_EQ(Tune(1, 1000), "FA00014025010;");
+  hl::PushEsc();
+  SetVfoFrequency('A');  // before the next poll
+  EXPECT_EQ(Sent(), std::vector<std::string>{"FA00014025010;"});
+}
+
 }  // namespace
+

@@ -6,6 +6,7 @@
 #include "core/ErrorTrap.h"
 #include "state/ProgramState.h"
 #include "radio/RadioState.h"
+#include "platform/common/SerialKinds.h"
 #include "serial/SerialTestSupport.h"
 
 namespace {
@@ -32,9 +33,8 @@ class SerialHamlibPortTest : public SerialTest {
   }
 };
 
-#ifdef LOGWBL_HAMLIB
-
 TEST_F(SerialHamlibPortTest, TheIoThreadAnswersAndThePortNamesItsRadio) {
+  if (!platform::serial::HamlibInstalled()) GTEST_SKIP() << "the hamlib plug-in is not installed";
   setenv("LOGWBL_COM3", "hamlib:1", 1);
   int status = 99;
   ComOpen(3, 4800, 0, 2, 8, status);
@@ -50,6 +50,7 @@ TEST_F(SerialHamlibPortTest, TheIoThreadAnswersAndThePortNamesItsRadio) {
 }
 
 TEST_F(SerialHamlibPortTest, TheRadioErrorCarriesTheReasonAPortGives) {
+  if (!platform::serial::HamlibInstalled()) GTEST_SKIP() << "the hamlib plug-in is not installed";
   struct Case { const char* device; const char* detail; };
   const Case cases[] = {
       {"hamlib:99999:/dev/ttyUSB0", "hamlib:99999:/dev/ttyUSB0: no such rig model (rigctl -l)"},
@@ -69,8 +70,6 @@ TEST_F(SerialHamlibPortTest, TheRadioErrorCarriesTheReasonAPortGives) {
     EXPECT_TRUE(Radio().lost);
   }
 }
-
-#endif
 
 TEST_F(SerialHamlibPortTest, APortWithoutAnAccountKeepsThePlainRadioError) {
   OpenOnPeer(3);

@@ -118,18 +118,25 @@ CatReply HamlibCat::Identify() {
   return Failed(rc) ? FromError(rc) : CatReply{CatOutcome::kAnswered, kCatIdentity, ""};
 }
 
-// "IF", the frequency, fifteen positions the link ignores, transmit, mode, function, scan,
-// split, tone, tone number, shift and ";": 38 characters.
-CatReply HamlibCat::Status() {
+CatReply HamlibCat::CurrentFrequency() {
   freq_t hz = 0;
   int rc = rig_get_freq(rig_, RIG_VFO_CURR, &hz);
-  if (Failed(rc)) return FromError(rc);
+  return Failed(rc) ? FromError(rc) : CatReply{CatOutcome::kAnswered, Digits(hz), ""};
+}
 
+CatReply HamlibCat::Status() {
+  CatReply hz = CurrentFrequency();
+  return hz.bytes.size() == 11 ? StatusAt(hz.bytes) : hz;
+}
+
+// "IF", the frequency, fifteen positions the link ignores, transmit, mode, function, scan,
+// split, tone, tone number, shift and ";": 38 characters.
+CatReply HamlibCat::StatusAt(const std::string& digits) {
   // A rig that cannot tell its mode, VFO, transmit state or split reports the plain values.
   char mode = '0';
   rmode_t rigMode = RIG_MODE_NONE;
   pbwidth_t width = 0;
-  rc = rig_get_mode(rig_, RIG_VFO_CURR, &rigMode, &width);
+  int rc = rig_get_mode(rig_, RIG_VFO_CURR, &rigMode, &width);
   if (Lost(rc)) return FromError(rc);
   if (!Failed(rc))
     for (const ModeEntry& m : kModes)
@@ -151,7 +158,7 @@ CatReply HamlibCat::Status() {
   if (Lost(rc)) return FromError(rc);
   char splitDigit = !Failed(rc) && split == RIG_SPLIT_ON ? '1' : '0';
 
-  std::string reply = "IF" + Digits(hz) + "00000" + "+0000" + "000" + "00";
+  std::string reply = "IF" + digits + "00000" + "+0000" + "000" + "00";
   reply += transmit;
   reply += mode;
   reply += function;

@@ -23,6 +23,10 @@ class HamlibCat {
   explicit HamlibCat(s_rig* rig) : rig_(rig) {}
   // One command without its ";".
   CatReply Answer(const std::string& command);
+  // The status reply in two steps, the frequency first: the rig's current frequency as 11
+  // digits, then the status reply around those digits.
+  CatReply CurrentFrequency();
+  CatReply StatusAt(const std::string& digits);
 
  private:
   CatReply Identify();

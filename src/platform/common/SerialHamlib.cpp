@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
-// A rig driven by hamlib as a serial device: commands the program writes queue up, and the
-// port's I/O thread opens the rig and makes the hamlib calls, so a slow rig never holds the
-// screen. A rig that cannot be opened or goes away drops CTS, as a lost interface does.
+// A rig driven by hamlib as a serial device, built into the hamlib plug-in. The port's I/O
+// thread opens the rig and reads it once a second (status and both VFOs); the link's queries
+// are answered at once from that latest reading, so a slow rig never holds the screen nor
+// misses the link's reply deadline. Commands that set something go to the rig in turn. A
+// rig that cannot be opened or goes away drops CTS, as a lost interface does.
 #include <hamlib/rig.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstdlib>
 #include <mutex>
 #include "platform/common/HamlibCat.h"
-#include "platform/common/SerialKinds.h"
+#include "platform/common/HamlibPlugin.h"
 
 namespace platform::serial {
 namespace {
@@ -17,24 +24,92 @@ namespace {
 constexpr size_t kCommandLimit = 256;    // bytes without a ";" kept at most: noise is dropped
 constexpr const char* kNetTimeoutMs = "1500";  // a rigctld that does not answer
 constexpr const char* kNetRetries = "0";
+constexpr int64_t kReadingEveryMs = 1000;  // the link polls once a second
+constexpr int64_t kStaleMs = 3000;         // a reading older than this is marked on the panel
+constexpr int kCapsWaitMs = 1500;          // rigctld's answer with its rig's model name
 
-// The queued commands less the queries among them; a part without its ";" stays.
-std::string WithoutQueries(const std::string& queued) {
-  std::string kept;
-  size_t start = 0;
-  for (size_t semi; (semi = queued.find(';', start)) != std::string::npos; start = semi + 1) {
-    std::string command = queued.substr(start, semi - start);
-    if (command != "ID" && command != "IF" && command != "FA" && command != "FB")
-      kept += command + ";";
-  }
-  return kept + queued.substr(start);
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+bool IsQuery(const std::string& command) {
+  return command == "ID" || command == "IF" || command == "FA" || command == "FB";
+}
+
+// A connection of its own to rigctld at HOST:PORT, -1 when it does not take one.
+int ConnectRigctld(const std::string& hostPort) {
+  size_t colon = hostPort.rfind(':');
+  std::string host = hostPort.substr(0, colon);
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), hostPort.substr(colon + 1).c_str(), &hints, &found) != 0)
+    return -1;
+  int fd = -1;
+  for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+    fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+    if (fd >= 0 && connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+      close(fd);
+      fd = -1;
+    }
+  }
+  freeaddrinfo(found);
+  return fd;
+}
+
+// The rig's model name as rigctld reports it ("Model name:" of its capabilities), asked on
+// the connection FD, which is closed; "" when rigctld does not say.
+std::string RigctldModelName(int fd) {
+  const char ask[] = "\\dump_caps\n";
+  std::string got;
+  if (send(fd, ask, sizeof ask - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof ask - 1)) {
+    const int64_t until = NowMs() + kCapsWaitMs;
+    const std::string key = "Model name:";
+    for (;;) {
+      size_t at = got.find(key);
+      if (at != std::string::npos && got.find('\n', at) != std::string::npos) break;
+      int64_t left = until - NowMs();
+      pollfd p{fd, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) break;
+      char buf[1024];
+      ssize_t n = recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      got.append(buf, static_cast<size_t>(n));
+      if (got.size() > 16384) break;
+    }
+  }
+  close(fd);
+  size_t at = got.find("Model name:");
+  if (at == std::string::npos) return "";
+  size_t end = got.find('\n', at);
+  if (end == std::string::npos) return "";
+  std::string name = got.substr(at + 11, end - at - 11);
+  size_t first = name.find_first_not_of(" \t");
+  size_t last = name.find_last_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  name = name.substr(first, last - first + 1);
+  // Only printable text reaches the panel title.
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = ' ';
+  return name;
+}
+
+// The latest reading of the rig: its status reply and both VFOs' replies, when made.
+struct Reading {
+  std::string status;          // "IF...;", "" until a status reading worked
+  std::string vfoA, vfoB;      // "FA...;", "FB...;"
+  int64_t at = 0;              // when the status was read (monotonic ms), 0 never
+};
 
 class HamlibDevice : public SerialDevice {
  public:
-  HamlibDevice(RIG* rig, std::string label, bool network)
-      : rig_(rig), cat_(rig), label_(std::move(label)), network_(network) {}
+  HamlibDevice(RIG* rig, std::string label, std::string rigctld)
+      : rig_(rig), cat_(rig), label_(std::move(label)), rigctld_(std::move(rigctld)),
+        openedAt_(NowMs()) {}
   ~HamlibDevice() override {
+    if (probe_ >= 0) close(probe_);
     if (opened_) rig_close(rig_);
     rig_cleanup(rig_);
   }
@@ -46,61 +121,198 @@ class HamlibDevice : public SerialDevice {
   void Wake() override;
   std::string Fault() override;
   std::string ModelName() override;
+  bool WholeFrequency() override { return true; }
+  bool Stale() override;
 
  private:
-  void Lose(const std::string& why);  // with the lock held
+  void Open(std::unique_lock<std::mutex>& lock);
+  void RunCommand(std::unique_lock<std::mutex>& lock, const std::string& command, unsigned write);
+  void Refresh(std::unique_lock<std::mutex>& lock);
+  std::string AnswerFromReading(const std::string& command);  // with the lock held
+  void NoteFrequencySet(const std::string& command);          // with the lock held
+  void Lose(const std::string& why);                           // with the lock held
+  void Identified();  // the port answers "ID" from now on; with the lock held
 
   RIG* rig_;
-  HamlibCat cat_;       // touched only on the I/O thread
-  std::string label_;   // the port's name in messages
-  bool network_;        // a rigctld: VFOs are named in every call
+  HamlibCat cat_;         // touched only on the I/O thread
+  std::string label_;     // the port's name in messages
+  std::string rigctld_;   // HOST:PORT of a rigctld, "" for a rig of its own
   std::mutex m_;
   std::condition_variable cv_;
-  std::string commands_;  // written, not yet answered
+  std::string pending_;   // written bytes of a command not yet ended by its ";"
+  // Commands written and not yet made, each with the number of the write that brought it.
+  std::deque<std::pair<std::string, unsigned>> commands_;
   std::string replies_;   // answered, not yet read
   std::string fault_;
+  std::string modelName_;
+  Reading reading_;
+  int64_t openedAt_;
+  int64_t readingDue_ = 0;  // when the next reading is made (monotonic ms)
   unsigned writes_ = 0;   // writes so far: a reply to a call made before the last is stale
+  bool identified_ = false;  // the rig (or its rigctld) answers: "ID" is answered
+  // rigctld's own connection for its rig's model: kNotProbed, its descriptor, or kProbed.
+  static constexpr int kNotProbed = -2;
+  static constexpr int kProbed = -1;
+  int probe_ = kNotProbed;
+  bool idWanted_ = false;    // "ID" came before the rig had answered
   bool opened_ = false;
   bool gone_ = false;
   bool woken_ = false;
 };
 
-// On the I/O thread: open the rig once, then answer one command per call.
+// A rigctld that takes a connection of its own identifies the port at once: a slow one
+// (hamlib's own open makes some ten exchanges) could not do so within the link's two seconds
+// otherwise. On that connection it is then asked for the model of its rig. A rig of its own
+// is identified once hamlib has opened it.
+void HamlibDevice::Open(std::unique_lock<std::mutex>& lock) {
+  if (!rigctld_.empty() && probe_ == kNotProbed) {
+    lock.unlock();
+    int fd = ConnectRigctld(rigctld_);
+    lock.lock();
+    probe_ = fd >= 0 ? fd : kProbed;
+    if (fd >= 0) Identified();
+    return;
+  }
+  if (probe_ >= 0) {
+    const int fd = probe_;
+    probe_ = kProbed;
+    lock.unlock();
+    std::string name = RigctldModelName(fd);
+    lock.lock();
+    if (!name.empty()) modelName_ = name;
+    return;
+  }
+  lock.unlock();
+  int rc = rig_open(rig_);
+  lock.lock();
+  if (rc != RIG_OK) {
+    Lose("cannot open: " + HamlibErrorText(rc));
+    return;
+  }
+  opened_ = true;
+  if (modelName_.empty()) modelName_ = rig_->caps->model_name;
+  // The rig's values are read afresh at every reading (the open sets hamlib's default).
+  rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
+  // Without it rigctld applies VFO A and VFO B calls to the current VFO.
+  if (!rigctld_.empty()) rig_set_vfo_opt(rig_, 1);
+  readingDue_ = 0;
+  Identified();
+}
+
+void HamlibDevice::Identified() {
+  identified_ = true;
+  if (idWanted_) replies_ += kCatIdentity;
+  idWanted_ = false;
+}
+
+// One set command, made in turn; its reply (a refusal) reaches the link only while it still
+// waits for it. What it changed is read again at once.
+void HamlibDevice::RunCommand(std::unique_lock<std::mutex>& lock, const std::string& command,
+                              unsigned asked) {
+  lock.unlock();
+  CatReply reply = cat_.Answer(command);
+  lock.lock();
+  if (reply.outcome == CatOutcome::kLost) {
+    Lose(reply.fault);
+    return;
+  }
+  if (writes_ == asked) replies_ += reply.bytes;
+  if (reply.outcome == CatOutcome::kAnswered && reply.bytes.empty()) NoteFrequencySet(command);
+  readingDue_ = 0;
+}
+
+// A new reading: the frequency first, which shows in the reading at once (a slow rig takes
+// a second or more for the whole status), then the status and the VFO that is not active.
+void HamlibDevice::Refresh(std::unique_lock<std::mutex>& lock) {
+  const int64_t started = NowMs();
+  readingDue_ = started + kReadingEveryMs;
+  lock.unlock();
+  CatReply hz = cat_.CurrentFrequency();
+  lock.lock();
+  if (hz.outcome == CatOutcome::kLost) {
+    Lose(hz.fault);
+    return;
+  }
+  if (hz.bytes.size() != 11) return;  // silent or refused: the old reading stays
+  bool vfoB = reading_.status.size() > 30 && reading_.status[30] != '0';
+  if (reading_.status.size() > 13) {
+    reading_.status.replace(2, 11, hz.bytes);
+    (vfoB ? reading_.vfoB : reading_.vfoA) = std::string(vfoB ? "FB" : "FA") + hz.bytes + ";";
+  }
+  lock.unlock();
+  CatReply status = cat_.StatusAt(hz.bytes);
+  lock.lock();
+  if (status.outcome == CatOutcome::kLost) {
+    Lose(status.fault);
+    return;
+  }
+  if (status.bytes.rfind("IF", 0) != 0) return;
+  reading_.status = status.bytes;
+  reading_.at = started;
+  vfoB = status.bytes.size() > 30 && status.bytes[30] != '0';
+  const std::string other = vfoB ? "FA" : "FB";
+  lock.unlock();
+  CatReply otherReply = cat_.Answer(other);
+  lock.lock();
+  if (otherReply.outcome == CatOutcome::kLost) {
+    Lose(otherReply.fault);
+    return;
+  }
+  std::string active = std::string(vfoB ? "FB" : "FA") + hz.bytes + ";";
+  (vfoB ? reading_.vfoB : reading_.vfoA) = active;
+  if (otherReply.bytes.rfind(other, 0) == 0) (vfoB ? reading_.vfoA : reading_.vfoB) = otherReply.bytes;
+}
+
+// A frequency just set shows in the reading at once, before the rig is read again.
+void HamlibDevice::NoteFrequencySet(const std::string& command) {
+  if (command.size() != 13 || (command.rfind("FA", 0) != 0 && command.rfind("FB", 0) != 0)) return;
+  std::string& vfo = command[1] == 'A' ? reading_.vfoA : reading_.vfoB;
+  vfo = command + ";";
+  const bool vfoB = reading_.status.size() > 30 && reading_.status[30] != '0';
+  if (reading_.status.size() > 13 && vfoB == (command[1] == 'B'))
+    reading_.status.replace(2, 11, command.substr(2));
+}
+
+std::string HamlibDevice::AnswerFromReading(const std::string& command) {
+  if (command == "IF") return reading_.status;
+  return command == "FA" ? reading_.vfoA : reading_.vfoB;
+}
+
+// On the I/O thread: open the rig once, then make the set commands in turn and a reading
+// whenever one is due.
 void HamlibDevice::Wait(int timeoutMs, bool forWrite) {
   std::unique_lock lock(m_);
   if (!opened_ && !gone_) {
-    lock.unlock();
-    int rc = rig_open(rig_);
-    lock.lock();
-    if (rc == RIG_OK) {
-      opened_ = true;
-      // The radio's values are read afresh at every poll (the open sets hamlib's default).
-      rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
-      // Without it rigctld applies VFO A and VFO B calls to the current VFO.
-      if (network_) rig_set_vfo_opt(rig_, 1);
-    } else {
-      Lose("cannot open: " + HamlibErrorText(rc));
-    }
+    Open(lock);
     return;
   }
   auto ready = [this] {
-    return woken_ || gone_ || !replies_.empty() || commands_.find(';') != std::string::npos;
+    return woken_ || gone_ || !replies_.empty() || !commands_.empty() ||
+           NowMs() >= readingDue_;
   };
-  if (!forWrite) cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+  if (!forWrite && !ready()) {
+    int64_t untilReading = std::max<int64_t>(readingDue_ - NowMs(), 1);
+    cv_.wait_for(lock, std::chrono::milliseconds(std::min<int64_t>(timeoutMs, untilReading)),
+                 ready);
+  }
   if (woken_ || gone_) {
     woken_ = false;
     return;
   }
-  size_t semi = commands_.find(';');
-  if (semi == std::string::npos) return;
-  std::string command = commands_.substr(0, semi);
-  commands_.erase(0, semi + 1);
-  const unsigned asked = writes_;
-  lock.unlock();
-  CatReply reply = cat_.Answer(command);
-  lock.lock();
-  if (reply.outcome == CatOutcome::kLost) Lose(reply.fault);
-  else if (writes_ == asked) replies_ += reply.bytes;
+  if (!commands_.empty()) {
+    auto [command, write] = commands_.front();
+    commands_.pop_front();
+    if (!IsQuery(command)) {
+      RunCommand(lock, command, write);
+      return;
+    }
+    if (write != writes_) return;  // the link gave up on it: not made at all
+    // What the commands before it changed is read first.
+    if (NowMs() >= readingDue_) Refresh(lock);
+    if (!gone_) replies_ += AnswerFromReading(command);
+    return;
+  }
+  if (NowMs() >= readingDue_) Refresh(lock);
 }
 
 int HamlibDevice::Read(uint8_t* buf, int max) {
@@ -113,19 +325,34 @@ int HamlibDevice::Read(uint8_t* buf, int max) {
 }
 
 // The radio link sends a command only once it has given up on the reply to the one before,
-// so what is still unanswered from before is stale: its replies are dropped and queries not
-// yet made are not made (commands that set something still go to the rig, in turn).
+// so a reply still unread from before is stale and is dropped. Queries are answered here and
+// now from the latest reading; commands that set something, and queries behind them, wait
+// for the I/O thread.
 int HamlibDevice::Write(const uint8_t* data, int len) {
   std::lock_guard lock(m_);
   if (gone_) return -1;
   if (len > 0) {
     replies_.clear();
     ++writes_;
-    commands_ = WithoutQueries(commands_);
+    idWanted_ = false;
   }
-  commands_.append(reinterpret_cast<const char*>(data), static_cast<size_t>(len));
-  if (commands_.size() > kCommandLimit && commands_.find(';') == std::string::npos)
-    commands_.clear();
+  pending_.append(reinterpret_cast<const char*>(data), static_cast<size_t>(len));
+  for (size_t semi; (semi = pending_.find(';')) != std::string::npos;) {
+    std::string command = pending_.substr(0, semi);
+    pending_.erase(0, semi + 1);
+    // The identity is the port's own; it comes as soon as the rig is known to answer.
+    if (command == "ID") {
+      if (identified_) replies_ += kCatIdentity;
+      else idWanted_ = true;
+      continue;
+    }
+    // A query behind set commands not yet made waits for them, so it sees what they set.
+    if (IsQuery(command) && opened_ && commands_.empty())
+      replies_ += AnswerFromReading(command);
+    else
+      commands_.emplace_back(command, writes_);
+  }
+  if (pending_.size() > kCommandLimit) pending_.clear();
   cv_.notify_all();
   return len;
 }
@@ -146,7 +373,18 @@ std::string HamlibDevice::Fault() {
   return fault_;
 }
 
-std::string HamlibDevice::ModelName() { return rig_->caps->model_name; }
+// A rigctld's rig is named once rigctld has said (or its open has shown it will not).
+std::string HamlibDevice::ModelName() {
+  std::lock_guard lock(m_);
+  if (modelName_.empty() && !rigctld_.empty()) return "";
+  return modelName_.empty() ? rig_->caps->model_name : modelName_;
+}
+
+bool HamlibDevice::Stale() {
+  std::lock_guard lock(m_);
+  if (gone_) return false;
+  return NowMs() - (reading_.at ? reading_.at : openedAt_) > kStaleMs;
+}
 
 void HamlibDevice::Lose(const std::string& why) {
   gone_ = true;
@@ -179,9 +417,7 @@ RIG* NewRig(const std::string& label, rig_model_t model, std::string& error) {
   return rig;
 }
 
-}  // namespace
-
-std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::string& error) {
+std::unique_ptr<SerialDevice> OpenHamlibRig(const std::string& target, std::string& error) {
   const std::string label = "hamlib:" + target;
   size_t colon = target.find(':');
   std::string model = target.substr(0, colon);
@@ -204,10 +440,10 @@ std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::s
     error = label + ": the device or speed is not accepted";
     return nullptr;
   }
-  return std::make_unique<HamlibDevice>(rig, label, false);
+  return std::make_unique<HamlibDevice>(rig, label, "");
 }
 
-std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std::string& error) {
+std::unique_ptr<SerialDevice> OpenRigctld(const std::string& hostPort, std::string& error) {
   const std::string label = "rigctld:" + hostPort;
   size_t colon = hostPort.rfind(':');
   if (colon == std::string::npos || colon == 0 || !AllDigits(hostPort.substr(colon + 1))) {
@@ -219,7 +455,17 @@ std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std
   SetConf(rig, "rig_pathname", hostPort);
   SetConf(rig, "timeout", kNetTimeoutMs);
   SetConf(rig, "retry", kNetRetries);
-  return std::make_unique<HamlibDevice>(rig, label, true);
+  return std::make_unique<HamlibDevice>(rig, label, hostPort);
 }
 
+}  // namespace
 }  // namespace platform::serial
+
+// The plug-in's entry, found by name with dlsym.
+extern "C" __attribute__((visibility("default"))) platform::SerialDevice* LogWblHamlibOpen(
+    const std::string& kind, const std::string& target, std::string& error) {
+  using namespace platform::serial;
+  std::unique_ptr<platform::SerialDevice> device =
+      kind == "rigctld" ? OpenRigctld(target, error) : OpenHamlibRig(target, error);
+  return device.release();
+}

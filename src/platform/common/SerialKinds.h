@@ -12,12 +12,16 @@ namespace platform::serial {
 
 std::unique_ptr<SerialDevice> OpenTermiosDevice(const std::string& path,
                                                 const SerialSettings& settings, std::string& error);
+// Puts every open terminal device's settings back; safe in a signal handler (program end).
+void RestoreLinesFromSignal();
 std::unique_ptr<SerialDevice> OpenTcpDevice(const std::string& hostPort, std::string& error);
 
 // A rig driven by hamlib, answering the radio link's commands: "MODEL:DEVICE[:BAUD]", and a
 // running rigctld at "HOST:PORT".
 std::unique_ptr<SerialDevice> OpenHamlibDevice(const std::string& target, std::string& error);
 std::unique_ptr<SerialDevice> OpenRigctldDevice(const std::string& hostPort, std::string& error);
+// True when the hamlib plug-in is there to drive such ports (it is loaded by the question).
+bool HamlibInstalled();
 
 std::unique_ptr<SerialDevice> OpenCommonKind(const std::string& name,
                                              const SerialSettings& settings, std::string& error);

@@ -65,9 +65,11 @@ class TcpDevice : public SerialDevice {
     if (FdDevice* up = Up()) return up->Write(data, len);
     return Failed() ? -1 : 0;
   }
+  // A stream has no modem line: clear to send while it connects (what is written waits in the
+  // ring) and while it is up; off once connecting has failed.
   bool Cts() override {
     FdDevice* up = Up();
-    return up && up->Cts();
+    return up ? up->Cts() : !Failed();
   }
   void Wake() override {
     if (FdDevice* up = Up()) up->Wake();

@@ -5,7 +5,9 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include "platform/common/SerialFd.h"
 #include "platform/common/SerialKinds.h"
@@ -13,32 +15,58 @@
 namespace platform::serial {
 namespace {
 
+struct Speed { long baud; speed_t code; };
+constexpr Speed kSpeeds[] = {
+    {50, B50},     {75, B75},     {110, B110},   {134, B134},     {150, B150},
+    {300, B300},   {600, B600},   {1200, B1200}, {1800, B1800},   {2400, B2400},
+    {4800, B4800}, {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600},
+    {115200, B115200},
+};
+
+// The line speed nearest the baud rate (2000 has 1800, 14400 the faster of its two
+// neighbours), since a terminal device takes only these.
 speed_t SpeedFor(long baud) {
-  switch (baud) {
-    case 50: return B50;
-    case 75: return B75;
-    case 110: return B110;
-    case 134: return B134;
-    case 150: return B150;
-    case 300: return B300;
-    case 600: return B600;
-    case 1200: return B1200;
-    case 1800: return B1800;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
-    default: return B9600;  // 2000 and 14400 have no standard speed; the nearest common one
+  const Speed* best = &kSpeeds[0];
+  for (const Speed& s : kSpeeds)
+    if (std::labs(s.baud - baud) <= std::labs(best->baud - baud)) best = &s;
+  return best->code;
+}
+
+// The lines open now and their settings from before, for a signal handler to put back: it
+// may only look at plain memory and call tcsetattr.
+struct SavedLine {
+  std::atomic<int> fd{-1};
+  termios saved{};
+};
+SavedLine gSavedLines[4];
+
+void NoteLine(int fd, const termios& saved) {
+  constexpr int kTaken = -2;  // the entry is being filled: a signal handler passes it by
+  for (SavedLine& l : gSavedLines) {
+    int expected = -1;
+    if (!l.fd.compare_exchange_strong(expected, kTaken)) continue;
+    l.saved = saved;
+    l.fd.store(fd);
+    return;
+  }
+}
+
+void ForgetLine(int fd) {
+  for (SavedLine& l : gSavedLines) {
+    int expected = fd;
+    if (l.fd.compare_exchange_strong(expected, -1)) return;
   }
 }
 
 class TermiosDevice : public FdDevice {
  public:
-  TermiosDevice(int fd, const termios& saved) : FdDevice(fd, false), saved_(saved) {}
-  ~TermiosDevice() override { tcsetattr(fd_, TCSANOW, &saved_); }
+  TermiosDevice(int fd, const termios& saved) : FdDevice(fd, false), saved_(saved) {
+    NoteLine(fd, saved);
+  }
+  ~TermiosDevice() override {
+    ForgetLine(fd_);
+    tcsetattr(fd_, TCSANOW, &saved_);
+  }
 
   bool Cts() override {
     if (gone_) return false;
@@ -72,6 +100,13 @@ void ApplySettings(termios& t, const SerialSettings& s) {
 }
 
 }  // namespace
+
+void RestoreLinesFromSignal() {
+  for (SavedLine& l : gSavedLines) {
+    int fd = l.fd.load();
+    if (fd >= 0) tcsetattr(fd, TCSANOW, &l.saved);
+  }
+}
 
 std::unique_ptr<SerialDevice> OpenTermiosDevice(const std::string& path,
                                                 const SerialSettings& settings,

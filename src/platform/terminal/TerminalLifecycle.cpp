@@ -12,6 +12,7 @@
 #include <ncurses.h>
 #include <string>
 #include "platform/Lifecycle.h"
+#include "platform/common/SerialKinds.h"
 #include "platform/terminal/TerminalState.h"
 
 namespace platform {
@@ -67,6 +68,7 @@ void PrepareRestoreText() {
 
 void OnEndSignal(int sig) {
   terminal::RestoreFromSignal();
+  serial::RestoreLinesFromSignal();  // the radio and TNC lines, as a normal end does
   signal(sig, SIG_DFL);
   raise(sig);
   _exit(128 + sig);

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A rig behind rigctld (hamlib's dummy rig) on every band from 40 m to 23 cm: PgUp, F6 then
+# Esc, and a memory slot edited with Enter through every field leave the rig on its own
+# frequency (give or take one tuning step) and the memory file's bytes as they were.
+source "$(dirname "$0")/lib.sh"
+
+if ! command -v rigctld >/dev/null || ! command -v rigctl >/dev/null; then
+  echo "SKIP: rigctld and rigctl (libhamlib-utils) are not installed"
+  exit 77
+fi
+if [ ! -e "$(dirname "$E2E_BIN")/log-wbl-hamlib.so" ]; then
+  echo "SKIP: the hamlib plug-in (log-wbl-hamlib.so) was not built"
+  exit 77
+fi
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+rigctld -m 1 -T 127.0.0.1 -t "$port" </dev/null >"$E2E_TMP/rigctld.log" 2>&1 &
+rigctld_pid=$!
+trap 'kill $rigctld_pid 2>/dev/null; _e2e_cleanup' EXIT
+rig() { rigctl -m 2 -r "127.0.0.1:$port" "$@"; }
+rig_up() { rig f >/dev/null 2>&1; }
+e2e_wait_until rig_up
+rig V VFOA
+rig M USB 2400
+
+rig_on() { [ "$(rig f | head -1)" = "$1" ]; }
+# Two ticks of the clock on the screen: whatever was sent before has been polled back.
+clock() { e2e_screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'; }
+clock_past() { [ "$(clock)" != "$1" ]; }
+two_ticks() {
+  local tick now
+  for tick in 1 2; do
+    now=$(clock)
+    e2e_wait_until clock_past "$now"
+  done
+}
+
+dir=$(e2e_tmpdir)
+e2e_write_default_config "$dir"
+sed -i 's/^0,0           ,1200/0,1           ,1200/' "$dir/LOG-WBL.CFG"
+export LOGWBL_COM1="rigctld:127.0.0.1:$port"
+rig F 7025000
+e2e_start_at_main_menu "$dir"
+e2e_open_logging
+e2e_wait_for " Dummy CONTROLS "
+
+for khz in 7025 14025 50125 144200 432100 1296200; do
+  hz=$((khz * 1000))
+  text="$((khz / 1000)).$(printf '%03d' $((khz % 1000))).00"
+  rig F "$hz"
+  e2e_wait_for "<F6>  = VFO A -"$'\u25ba'"$text"
+  # PgUp: 10 Hz up; from 144 MHz on, 10 Hz is below single precision and the rig stays.
+  tuned=$hz
+  [ "$khz" -lt 100000 ] && tuned=$((hz + 10))
+  e2e_send PageUp
+  e2e_wait_until rig_on "$tuned"
+  e2e_send F6
+  e2e_wait_cursor 14 68
+  e2e_send Escape
+  two_ticks
+  rig_on "$tuned" || e2e_fail "F6 and Esc moved the rig from $tuned to $(rig f | head -1)"
+
+  # The rig's setting saved into slot 4, then edited with Enter through every field.
+  rig F "$hz"
+  e2e_wait_for "<F6>  = VFO A -"$'\u25ba'"$text"
+  e2e_send F10
+  e2e_wait_for "Dummy LOCAL MEMORY CONTROL"
+  e2e_wait_for "Freq.: $text"
+  e2e_send F1
+  e2e_wait_cursor 6 32
+  e2e_send Enter
+  e2e_wait_for "│  4   $text"
+  saved=$(od -An -c "$dir/LOG-WBL.MEM" | tr -d ' \n')
+  e2e_send F3
+  e2e_wait_cursor 6 8
+  e2e_key_to 6 20 Enter
+  e2e_key_to 6 27 Enter
+  e2e_key_to 6 32 Enter
+  e2e_send Enter
+  e2e_wait_for "│  4   $text"
+  edited=$(od -An -c "$dir/LOG-WBL.MEM" | tr -d ' \n')
+  [ "$saved" = "$edited" ] || e2e_fail "editing the $text slot changed the memory file"
+  head -c 161 "$dir/LOG-WBL.MEM" | tail -c 11 | grep -qx "$(printf '%011d' "$hz")" ||
+    e2e_fail "slot 4 does not hold $hz Hz: $(head -c 161 "$dir/LOG-WBL.MEM" | tail -c 11)"
+  e2e_send Escape
+  e2e_wait_for "OPERATION: AUTOMATIC ENTRY"
+done
+e2e_send Escape
+e2e_wait_for "MAIN MENU"
+echo "PASS: every band through rigctld"
