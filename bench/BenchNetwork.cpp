@@ -56,7 +56,11 @@ void BM_JoinAGroupOf4x8000(benchmark::State& state) {
     std::string error;
     const auto start = std::chrono::steady_clock::now();
     if (!NetworkStartWith(broker.Url("FD"), "JOINER", error)) return state.SkipWithError(error.c_str());
-    while (Group().qsos < static_cast<size_t>(kPositions * kQsosEach)) ServiceNetwork();
+    while (Group().qsos < static_cast<size_t>(kPositions * kQsosEach)) {
+      ServiceNetwork();
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20))
+        return state.SkipWithError("the group's log did not arrive");
+    }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     NetworkStop();
   }
@@ -78,7 +82,11 @@ void BM_QsoReachesAnotherPositionsDupeCheck(benchmark::State& state) {
     const std::string call = "K1X" + std::to_string(n);
     const auto start = std::chrono::steady_clock::now();
     other.Publish("logwbl/FD/qso/P1/" + std::to_string(n), Record(1, n), true);
-    while (FindGroupQso(call, false, 'Z', "").qso == nullptr) ServiceNetwork();
+    while (FindGroupQso(call, false, 'Z', "").qso == nullptr) {
+      ServiceNetwork();
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5))
+        return state.SkipWithError("the QSO did not arrive");
+    }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   NetworkStop();

@@ -19,6 +19,11 @@ constexpr unsigned kLongestRetrySeconds = 30;
 // A group of several positions with tens of thousands of QSOs arrives at once on joining.
 constexpr size_t kMostWaiting = 262144;
 constexpr const char* kCaPath = "/etc/ssl/certs";
+// What is published goes out at QoS 1; the subscription takes QoS 0, so that a broker hands a
+// joining client the whole retained group log at once instead of dropping what exceeds its
+// queue of unacknowledged messages. A message lost with a connection comes again as the
+// retained one of its topic when the client subscribes anew.
+constexpr int kSubscribeQos = 0;
 
 std::once_flag libraryStarted;
 
@@ -44,7 +49,7 @@ void OnConnect(mosquitto* client, void* data, int result) {
     std::lock_guard<std::mutex> hold(state->lock);
     patterns = state->patterns;
   }
-  for (const std::string& pattern : patterns) mosquitto_subscribe(client, nullptr, pattern.c_str(), 1);
+  for (const std::string& pattern : patterns) mosquitto_subscribe(client, nullptr, pattern.c_str(), kSubscribeQos);
   state->connected = true;
   ++state->connections;
   IdleWake();
@@ -132,7 +137,7 @@ void MqttClient::Subscribe(const std::string& pattern) {
     std::lock_guard<std::mutex> hold(state_->lock);
     state_->patterns.push_back(pattern);
   }
-  if (state_->client != nullptr && state_->connected) mosquitto_subscribe(state_->client, nullptr, pattern.c_str(), 1);
+  if (state_->client != nullptr && state_->connected) mosquitto_subscribe(state_->client, nullptr, pattern.c_str(), kSubscribeQos);
 }
 
 bool MqttClient::Publish(const std::string& topic, const std::string& payload, bool retain) {
