@@ -230,24 +230,7 @@ bool ParseAdifTime(const std::string& text, double& fraction) {
   return true;
 }
 
-std::string ToAdifText(const std::string& cp437) {
-  std::string out;
-  out.reserve(cp437.size());
-  for (unsigned char c : cp437) {
-    if (c == 0xE1) {
-      out += "ss";            // the German sharp s shares its code with beta
-    } else if (c == 0x91) {
-      out += "ae";
-    } else if (c == 0x92) {
-      out += "AE";
-    } else if (c < 0x20 || c == 0x7F) {
-      out += ' ';
-    } else {
-      out += c < 0x80 ? static_cast<char>(c) : platform::Cp437ToAscii(c);
-    }
-  }
-  return out;
-}
+std::string ToAdifText(const std::string& cp437) { return platform::Cp437TextToAscii(cp437); }
 
 std::string FromAdifText(const std::string& bytes) {
   std::string out;

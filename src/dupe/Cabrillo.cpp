@@ -54,25 +54,8 @@ constexpr std::string_view kDigitalModes[] = {"PSK", "FT", "JT", "SSTV", "OLIV",
                                      "THOR", "DOM", "FSQ", "MT63", "AMTO", "FAX", "ROS", "ARDO",
                                      "VARA", "CONT", "THRB", "PAX"};
 
-// Letters of code page 437 without their accents; other codes take an ASCII stand-in and
-// control codes a blank, so that nothing outside ASCII reaches the file.
-std::string Ascii(const std::string& cp437) {
-  std::string out;
-  for (unsigned char c : cp437) {
-    if (c == 0xE1) {
-      out += "ss";   // the German sharp s shares its code with beta
-    } else if (c == 0x91) {
-      out += "ae";
-    } else if (c == 0x92) {
-      out += "AE";
-    } else if (c < 0x20 || c == 0x7F) {
-      out += ' ';
-    } else {
-      out += platform::Cp437ToAscii(c);
-    }
-  }
-  return out;
-}
+// Nothing outside ASCII reaches the file.
+std::string Ascii(const std::string& cp437) { return platform::Cp437TextToAscii(cp437); }
 
 // Left-aligned in the column; a longer value widens it rather than losing characters.
 std::string Column(const std::string& text, size_t width) {

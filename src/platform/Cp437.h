@@ -19,6 +19,11 @@ int UnicodeToCp437(char32_t codePoint);
 // "+", "-" and "|", blocks and shades "#", ":" and ".", accented letters their base letter.
 char Cp437ToAscii(uint8_t code);
 
+// CP437 text as plain ASCII for files other programs read (ADIF, Cabrillo): letters with
+// accents lose them, the sharp s and the ligatures become two letters, control codes blanks,
+// other codes their stand-in.
+std::string Cp437TextToAscii(const std::string& cp437);
+
 // UTF-8 text of a string of CP437 codes.
 std::string Cp437ToUtf8(const std::string& text);
 

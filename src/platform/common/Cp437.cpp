@@ -74,6 +74,25 @@ char Cp437ToAscii(uint8_t code) {
   return kAsciiHigh[code - 0x80];
 }
 
+std::string Cp437TextToAscii(const std::string& cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (unsigned char c : cp437) {
+    if (c == 0xE1) {
+      out += "ss";            // the German sharp s shares its code with beta
+    } else if (c == 0x91) {
+      out += "ae";
+    } else if (c == 0x92) {
+      out += "AE";
+    } else if (c < 0x20 || c == 0x7F) {
+      out += ' ';
+    } else {
+      out += Cp437ToAscii(c);
+    }
+  }
+  return out;
+}
+
 std::string EncodeUtf8(char32_t cp) {
   std::string out;
   if (cp < 0x80) {
