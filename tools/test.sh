@@ -9,9 +9,18 @@ cd "$(dirname "$0")/.."
 source tools/install-missing.sh
 install_missing
 jobs=$(nproc 2>/dev/null || echo 2)
+# The end-to-end tests mostly wait for the program in tmux, so more of them run at once than
+# there are cores; the unit tests keep to one per core.
+e2e_jobs=${LOGWBL_E2E_JOBS:-$((jobs * 4 > 16 ? jobs * 4 : 16))}
+run_tests() {
+  local status=0
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE e2e || status=1
+  ctest --test-dir "$1" --output-on-failure -j"$e2e_jobs" -L e2e || status=1
+  return $status
+}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+run_tests build
 
 # The checked tree: clang where installed, for its float checks as well.
 sanitize_cxx=g++
@@ -25,7 +34,7 @@ reports=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-sanitize.XXXXXX")
 trap 'rm -rf "$reports"' EXIT
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+  run_tests build-sanitize
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/* >&2
   echo "test.sh: the address or undefined-behaviour checks reported faults" >&2
@@ -33,5 +42,6 @@ if [ -n "$(ls -A "$reports")" ]; then
 fi
 
 if command -v clang++ >/dev/null; then
-  bash tools/fuzz.sh "${LOGWBL_FUZZ_SECONDS:-5}"
+  # A finding is reported and kept in the build tree; the source tree stays as it is.
+  LOGWBL_FUZZ_FINDINGS="$PWD/build-fuzz/findings" bash tools/fuzz.sh "${LOGWBL_FUZZ_SECONDS:-5}"
 fi
