@@ -346,4 +346,36 @@ TEST_F(SortTest, DeletingInTheSortedViewDropsTheRecordShown) {
   EXPECT_EQ(Log().count, 3);
 }
 
+// Killed at exact bytes of the save, the logbook is the old one or the sorted one.
+TEST_F(SortTest, KilledSortedSaveLeavesTheOldOrTheSortedLogbook) {
+  // Calls in descending order, so the sort by callsign reverses the log.
+  std::vector<LogRecord> records;
+  for (int n = 3000; n >= 1; --n) records.push_back(Qso("K" + std::to_string(10000 + n), n));
+  const std::string oldBytes = Bytes(records);
+  std::vector<LogRecord> reversed(records.rbegin(), records.rend());
+  const std::string sortedBytes = Bytes(reversed);
+  // The save writes the backup and then the logbook, each as large as the log, so a kill at a
+  // size below the log's lands in the backup: the logbook is then untouched. (The logbook's
+  // own rewrite is the whole-file replacement whose kills CompactInterruptTest places.)
+  std::vector<uint64_t> limits = KillPointsAcross(oldBytes.size(), 16);
+  limits.push_back(kNoKillPoint);
+  for (uint64_t limit : limits) {
+    SetUp();
+    WriteLog(records);
+    SortProgress quiet;
+    SortEntries(1, "CALLSIGN", quiet);
+    const KillOutcome outcome = RunWithKillPoint(limit, [] {
+      SortProgress progress;
+      if (!SaveSortedLog(progress)) throw 1;
+    });
+    EXPECT_EQ(outcome, limit == kNoKillPoint ? KillOutcome::Finished : KillOutcome::Killed) << limit;
+    if (limit != kNoKillPoint) ExpectKilledInRewriteOf("TEST.BAK", limit);
+    const std::string now = FileBytes("TEST.LOG");
+    EXPECT_TRUE(now == (limit == kNoKillPoint ? sortedBytes : oldBytes))
+        << "a logbook of " << now.size() << " bytes after a kill at byte " << limit;
+    if (limit == kNoKillPoint) EXPECT_TRUE(FileBytes("TEST.BAK") == oldBytes);
+    EXPECT_TRUE(TemporariesAfterTheNextOpen().empty()) << limit;
+  }
+}
+
 }  // namespace
