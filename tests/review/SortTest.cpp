@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The sort: keys by field kind with the frequency and date-time texts, the heap sort, the
 // orders by callsign, frequency and date-time, the .IDX bytes, the sort screen with its
-// declined and accepted saves, a log of one entry, and the views and deletions in sorted order.
+// declined and accepted saves, a log of one entry, the views and deletions in sorted order,
+// and a save killed part-way.
 #include <algorithm>
 #include <filesystem>
 
