@@ -7,7 +7,8 @@
 # crash, a broken check, a leak or a hang) is copied into tests/fixtures/fuzz/<target>/, where
 # the regression tests replay it, and the script fails. LOGWBL_FUZZ_FINDINGS=DIR keeps the
 # findings in DIR/<target>/ instead and leaves the source tree as it is (the test command
-# does so).
+# does so). LOGWBL_FUZZ_BUILD=DIR builds and runs the targets in that clang tree instead of
+# build-fuzz/ (the test command uses its checked tree, which already holds them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -24,8 +25,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
+build=${LOGWBL_FUZZ_BUILD:-build-fuzz}
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+build=$(cd "$build" && pwd)
 
 # The targets' temporary files go to a directory of this run, gone when it ends.
 work=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-fuzz-run.XXXXXX")
@@ -36,9 +39,9 @@ findings=${LOGWBL_FUZZ_FINDINGS:-$root/tests/fixtures/fuzz}
 pids=()
 for target in "${targets[@]}"; do
   fixtures="$root/tests/fixtures/fuzz/$target"
-  corpus="$root/build-fuzz/corpus/$target"
+  corpus="$build/corpus/$target"
   mkdir -p "$fixtures" "$corpus" "$work/$target"
-  TMPDIR="$work/tmp" "$root/build-fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+  TMPDIR="$work/tmp" "$build/$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix="$work/$target/" -print_final_stats=1 \
     "$corpus" "$fixtures" >"$work/$target.log" 2>&1 &
   pids+=($!)

@@ -22,11 +22,17 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 run_tests build
 
-# The checked tree: clang where installed, for its float checks as well.
+# The checked tree: clang where installed, for its float checks as well. With clang it also
+# holds the fuzz targets (the same checks plus coverage), so the fuzz run needs no tree of
+# its own.
 sanitize_cxx=g++
-command -v clang++ >/dev/null && sanitize_cxx=clang++
+fuzz_targets=OFF
+if command -v clang++ >/dev/null; then
+  sanitize_cxx=clang++
+  fuzz_targets=ON
+fi
 CXX=$sanitize_cxx cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLOGWBL_SANITIZE=ON
+  -DLOGWBL_SANITIZE=ON -DLOGWBL_FUZZ=$fuzz_targets
 cmake --build build-sanitize -j"$jobs"
 # Every report of every process (child processes and the programs run in tmux included) goes
 # to a file of its own; any file at all fails the run.
@@ -41,7 +47,8 @@ if [ -n "$(ls -A "$reports")" ]; then
   exit 1
 fi
 
-if command -v clang++ >/dev/null; then
+if [ "$fuzz_targets" = ON ]; then
   # A finding is reported and kept in the build tree; the source tree stays as it is.
-  LOGWBL_FUZZ_FINDINGS="$PWD/build-fuzz/findings" bash tools/fuzz.sh "${LOGWBL_FUZZ_SECONDS:-5}"
+  LOGWBL_FUZZ_BUILD=build-sanitize LOGWBL_FUZZ_FINDINGS="$PWD/build-sanitize/fuzz-findings" \
+    bash tools/fuzz.sh "${LOGWBL_FUZZ_SECONDS:-5}"
 fi
