@@ -18,7 +18,7 @@ run_tests() {
   ctest --test-dir "$1" --output-on-failure -j"$e2e_jobs" -L e2e || status=1
   return $status
 }
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_TEST_PCH=ON
 cmake --build build -j"$jobs"
 run_tests build
 
@@ -32,7 +32,7 @@ if command -v clang++ >/dev/null; then
   fuzz_targets=ON
 fi
 CXX=$sanitize_cxx cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLOGWBL_SANITIZE=ON -DLOGWBL_FUZZ=$fuzz_targets
+  -DLOGWBL_SANITIZE=ON -DLOGWBL_FUZZ=$fuzz_targets -DLOGWBL_TEST_PCH=ON
 cmake --build build-sanitize -j"$jobs"
 # Every report of every process (child processes and the programs run in tmux included) goes
 # to a file of its own; any file at all fails the run.
