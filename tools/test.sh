@@ -9,15 +9,30 @@ cd "$(dirname "$0")/.."
 source tools/install-missing.sh
 install_missing
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The end-to-end tests mostly wait for the program in tmux, so more of them run at once than
+# there are cores; the unit tests keep to one per core.
+e2e_jobs=${LOGWBL_E2E_JOBS:-$((jobs * 4 > 16 ? jobs * 4 : 16))}
+run_tests() {
+  local status=0
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE e2e || status=1
+  ctest --test-dir "$1" --output-on-failure -j"$e2e_jobs" -L e2e || status=1
+  return $status
+}
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_TEST_PCH=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+run_tests build
 
-# The checked tree: clang where installed, for its float checks as well.
+# The checked tree: clang where installed, for its float checks as well. With clang it also
+# holds the fuzz targets (the same checks plus coverage), so the fuzz run needs no tree of
+# its own.
 sanitize_cxx=g++
-command -v clang++ >/dev/null && sanitize_cxx=clang++
+fuzz_targets=OFF
+if command -v clang++ >/dev/null; then
+  sanitize_cxx=clang++
+  fuzz_targets=ON
+fi
 CXX=$sanitize_cxx cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLOGWBL_SANITIZE=ON
+  -DLOGWBL_SANITIZE=ON -DLOGWBL_FUZZ=$fuzz_targets -DLOGWBL_TEST_PCH=ON
 cmake --build build-sanitize -j"$jobs"
 # Every report of every process (child processes and the programs run in tmux included) goes
 # to a file of its own; any file at all fails the run.
@@ -25,7 +40,7 @@ reports=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-sanitize.XXXXXX")
 trap 'rm -rf "$reports"' EXIT
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+  run_tests build-sanitize
 # The unit suite once more as one process: what tests leave behind for later ones shows only so.
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
 LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt" \
@@ -37,6 +52,8 @@ if [ -n "$(ls -A "$reports")" ]; then
   exit 1
 fi
 
-if command -v clang++ >/dev/null; then
-  bash tools/fuzz.sh "${LOGWBL_FUZZ_SECONDS:-5}"
+if [ "$fuzz_targets" = ON ]; then
+  # A finding is reported and kept in the build tree; the source tree stays as it is.
+  LOGWBL_FUZZ_BUILD=build-sanitize LOGWBL_FUZZ_FINDINGS="$PWD/build-sanitize/fuzz-findings" \
+    bash tools/fuzz.sh "${LOGWBL_FUZZ_SECONDS:-5}"
 fi

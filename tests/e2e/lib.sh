@@ -75,14 +75,21 @@ _e2e_usual_files() {
   [ -e "$1/SAMPLE.LOG" ] || : >"$1/SAMPLE.LOG"
 }
 
+# e2e_pass_title - once the title screen is up (its frame of blocks is drawn before the logo's
+# animation starts), a key: it ends the animation and answers the title's prompt at once, so
+# a start does not wait for " HIT ANY KEY " (the title screen's own test watches that).
+e2e_pass_title() {
+  e2e_wait_for "████████████████████████████████████████████████"
+  e2e_send x
+}
+
 # e2e_start_at_main_menu DIR - the usual start: the usual files in DIR, the program started
 # there, a key for the title screen, Enter on the logbook prompt, and the main menu.
 e2e_start_at_main_menu() {
   local dir=$1
   _e2e_usual_files "$dir"
   e2e_start "$dir"
-  e2e_wait_for " HIT ANY KEY "
-  e2e_send x
+  e2e_pass_title
   e2e_wait_for "Enter logbook name: SAMPLE"
   e2e_send Enter
   e2e_wait_for "MAIN MENU"

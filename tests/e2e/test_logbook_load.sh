@@ -16,8 +16,7 @@ end_run() {
 dir=$(e2e_tmpdir)
 e2e_write_default_config "$dir"
 e2e_start "$dir"
-e2e_wait_for " HIT ANY KEY "
-e2e_send x
+e2e_pass_title
 e2e_wait_for "-- LOAD LOGBOOK ENTRIES FROM DISK --"
 e2e_wait_for "Enter logbook name: SAMPLE"
 e2e_wait_for "<F4> = RENAME TRACK FIELD"

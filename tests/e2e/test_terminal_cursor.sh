@@ -18,8 +18,7 @@ e2e_wait_for "Configuration Setup"
 e2e_wait_cursor 4 15
 wait_cursor_flag 1 "setup screen"
 e2e_send Escape
-e2e_wait_for " HIT ANY KEY "
-e2e_send x
+e2e_pass_title
 e2e_wait_for "Enter logbook name: SAMPLE"
 wait_cursor_flag 1 "logbook prompt"
 e2e_send Enter

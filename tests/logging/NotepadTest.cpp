@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The notepad: numbering of new notes, rewriting in place, Esc and blank saves, the line
-// loop's wrap, and notes that read as blank (past the end, negative, a short last record).
+// loop's wrap, notes that read as blank (past the end, negative, a short last record), and a
+// new note killed part-way.
 #include <filesystem>
 #include <fstream>
 
@@ -208,6 +209,53 @@ TEST_F(NotepadTest, MissingNotepadFileShowsAnEmptyNote) {
   std::filesystem::remove("TEST.NOT");
   ReadNote(3);
   EXPECT_EQ(NotepadText(), Note(""));
+}
+
+// Killed at exact bytes of a new note, the note reaches no QSO and the next one takes its place.
+TEST_F(NotepadTest, KilledNewNoteReachesNoQsoAndTheNextNoteTakesItsPlace) {
+  auto records = Calls(5);
+  records[1].notepad = 2;
+  const std::string oldNotes = std::string(kNoteLength, ' ') + FitField("OLD NOTE", kNoteLength);
+  std::vector<uint64_t> limits;
+  for (uint64_t at : KillPointsAcross(kNoteLength, 8)) limits.push_back(oldNotes.size() + at);
+  for (uint64_t limit : limits) {
+    SetUp();
+    TempDir::Write("TEST.NOT", oldNotes);
+    WriteLog(records);
+    const std::string logBytes = FileBytes("TEST.LOG");
+    const KillOutcome outcome = RunWithKillPoint(limit, [] {
+      platform::headless::PushWaitMs(300);
+      platform::headless::PushText("LOST NOTE");
+      platform::headless::PushWaitMs(300);
+      platform::headless::PushExtended(platform::kScanF1);
+      int32_t number = 0;
+      NotepadWindow(true, number, 2);
+      Log().buffers[kWorkBuffer].notepad = number;
+      WriteRecord(kWorkBuffer, 5);
+    });
+    EXPECT_EQ(outcome, KillOutcome::Killed) << limit;
+    // The kill landed in the new note: the notepad holds the old notes and the new one's
+    // bytes up to the limit.
+    EXPECT_EQ(FileBytes("TEST.NOT").size(), limit);
+    EXPECT_EQ(FileBytes("TEST.NOT").substr(0, oldNotes.size()), oldNotes) << limit;
+    EXPECT_EQ(FileBytes("TEST.LOG"), logBytes) << limit;
+
+    // Loaded again, the next note is number 3, written whole over what the kill left.
+    platform::FileCloseAll();
+    Log() = LogStore();
+    Log().lastLoadedName = "TEST";
+    OpenLogFiles();
+    RebuildIndex(false);
+    platform::headless::PushWaitMs(300);
+    platform::headless::PushText("NEXT NOTE");
+    platform::headless::PushWaitMs(300);
+    platform::headless::PushExtended(platform::kScanF1);
+    int32_t number = 0;
+    NotepadWindow(true, number, 2);
+    EXPECT_EQ(number, 3) << limit;
+    platform::FileCloseAll();
+    EXPECT_EQ(FileBytes("TEST.NOT"), oldNotes + FitField("NEXT NOTE", kNoteLength)) << limit;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // Band table edges in single precision, the leading-number rule and the mode classes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include "logstore/Bands.h"
 
 namespace {
@@ -51,6 +54,55 @@ TEST(BandsTest, FrequencyTextGivesBandLetterAndMetres) {
     ClassifyBand(c.frequency, "CW", band, modeClass);
     EXPECT_EQ(band, c.band) << "frequency '" << c.frequency << "'";
     EXPECT_EQ(BandMetres(band), c.metres) << "frequency '" << c.frequency << "'";
+  }
+}
+
+// The band table as written: edges in MHz as texts, the band letter and the metres text.
+struct BandRowCase {
+  const char* lower;
+  const char* upper;
+  char band;
+  const char* metres;
+};
+const BandRowCase kBandRows[] = {
+    {"890", "942", 'N', "900"},  {"420", "450", 'M', "432"},     {"220", "230", 'L', "220"},
+    {"144", "148", 'K', "2"},    {"50", "54", 'J', "6"},         {"28.0", "29.7", 'I', "10"},
+    {"24.89", "24.99", 'H', "12"}, {"21.0", "21.45", 'G', "15"}, {"18.068", "18.168", 'F', "17"},
+    {"14.0", "14.35", 'E', "20"}, {"10.1", "10.15", 'D', "30"},  {"7.0", "7.3", 'C', "40"},
+    {"3.5", "4.0", 'B', "80"},   {"1.8", "2.0", 'A', "160"},
+};
+
+// Every edge of every band: the edge itself is in the band (both edges inclusive), the next
+// single-precision value outside it is in no band, and so is a frequency 1 kHz outside it as
+// typed (finer steps round to the edge itself near 900 MHz in single precision). No two bands touch, so outside an edge is always "Z".
+TEST(BandsTest, EveryBandEdgeIsInclusiveAndJustOutsideIsNoBand) {
+  for (const BandRowCase& row : kBandRows) {
+    SCOPED_TRACE(std::string("band ") + row.band);
+    const float lower = std::strtof(row.lower, nullptr);   // the nearest single-precision value
+    const float upper = std::strtof(row.upper, nullptr);
+    EXPECT_EQ(BandLetterOf(lower), row.band) << row.lower;
+    EXPECT_EQ(BandLetterOf(upper), row.band) << row.upper;
+    EXPECT_EQ(BandLetterOf(std::nextafter(lower, 0.0f)), 'Z') << "just under " << row.lower;
+    EXPECT_EQ(BandLetterOf(std::nextafter(upper, 1e9f)), 'Z') << "just over " << row.upper;
+    EXPECT_EQ(BandLetterOf(std::nextafter(lower, 1e9f)), row.band) << "just over " << row.lower;
+    EXPECT_EQ(BandLetterOf(std::nextafter(upper, 0.0f)), row.band) << "just under " << row.upper;
+
+    // The same as the texts a user types: the edge, and 1 kHz either side.
+    char text[32];
+    const struct { double mhz; char band; } typed[] = {
+        {std::strtod(row.lower, nullptr), row.band},
+        {std::strtod(row.upper, nullptr), row.band},
+        {std::strtod(row.lower, nullptr) - 0.001, 'Z'},
+        {std::strtod(row.upper, nullptr) + 0.001, 'Z'},
+    };
+    for (const auto& t : typed) {
+      std::snprintf(text, sizeof text, "%.3f", t.mhz);
+      char band = '?';
+      std::string modeClass;
+      ClassifyBand(text, "CW", band, modeClass);
+      EXPECT_EQ(band, t.band) << "frequency '" << text << "'";
+      EXPECT_EQ(BandMetres(band), t.band == 'Z' ? "??" : row.metres) << "frequency '" << text << "'";
+    }
   }
 }
 

@@ -49,4 +49,16 @@ TEST_F(PrinterCommandTest, AFileIsAppendedTo) {
   EXPECT_EQ(TempDir::Read("LPT1.PRN"), "old\r\n" + kManyPages);
 }
 
+// LOGWBL_PRINTER_TIMEOUT shortens (or lengthens) the printer time-out in whole seconds; a
+// value that is not one leaves the usual 30 s.
+TEST(PrinterTimeoutTest, WholeSecondsFromTheSettingElseThirtySeconds) {
+  const std::pair<const char*, int> cases[] = {
+      {nullptr, 30000}, {"", 30000},    {"2", 2000},    {"1", 1000},   {"3600", 3600000},
+      {"0", 30000},     {"-5", 30000},  {"3601", 30000}, {"2s", 30000}, {"1.5", 30000},
+      {"x", 30000},     {"99999999999999999999", 30000},
+  };
+  for (const auto& [text, ms] : cases)
+    EXPECT_EQ(printer::StallLimitMs(text), ms) << (text ? text : "(unset)");
+}
+
 }  // namespace

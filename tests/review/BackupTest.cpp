@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The backup: a byte copy with the logbook's time stamp and mode bits, the copy's chunking,
-// overwriting an older backup, and a refused backup that leaves the logbook usable.
+// overwriting an older backup, a refused backup that leaves the logbook usable, and a backup
+// killed part-way.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 #include "ReviewTestSupport.h"
 #include "review/Backup.h"
@@ -86,31 +82,28 @@ TEST_F(BackupTest, AReportedFailureStaysUntilAKey) {
   EXPECT_FALSE(BackupLogReported(25, 34));   // a good backup asks for nothing
 }
 
-// Killed at any moment of the copy, the backup is the old one or the new one, never a part.
+// Killed at exact bytes of the copy (a child process under a file-size limit), the backup is
+// the old one or the new one, never a part, and the next open leaves no temporary file.
 TEST_F(BackupTest, KilledBackupLeavesTheOldOrTheNewBackup) {
-  std::string oldBackup;
-  for (int i = 0; i < 3000; ++i) oldBackup += std::string(166, static_cast<char>('a' + i % 26));
-  TempDir::Write("TEST.BAK", oldBackup);
-  WriteLog(Calls(6000));
-  const std::string newBackup = FileBytes("TEST.LOG");
-  ASSERT_NE(newBackup, oldBackup);
-  constexpr int kKills = 24;
-  int olds = 0, news = 0;   // both are fine; anything else is a cut backup
-  for (int i = 0; i < kKills; ++i) {
+  constexpr int kRecords = 3000;
+  const std::string oldBackup(1000 * kRecordLength, 'b');
+  const std::string logBytes = Bytes(Calls(kRecords));
+  std::vector<uint64_t> limits = KillPointsAcross(logBytes.size(), 16);
+  limits.push_back(kNoKillPoint);
+  for (uint64_t limit : limits) {
+    SetUp();
+    WriteLog(Calls(kRecords));
     TempDir::Write("TEST.BAK", oldBackup);
-    pid_t child = fork();
-    if (child == 0) {
-      BackupLog(25, 34);
-      _exit(0);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(i * 500));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::string bytes = FileBytes("TEST.BAK");
-    if (bytes == oldBackup) ++olds;
-    else if (bytes == newBackup) ++news;
-    else ADD_FAILURE() << "a cut backup of " << bytes.size() << " bytes after " << i * 500 << " us";
+    const KillOutcome outcome = RunWithKillPoint(limit, [] {
+      if (BackupLog(25, 34)) throw 1;
+    });
+    EXPECT_EQ(outcome, limit == kNoKillPoint ? KillOutcome::Finished : KillOutcome::Killed) << limit;
+    if (limit != kNoKillPoint) ExpectKilledInRewriteOf("TEST.BAK", limit);
+    const std::string backup = FileBytes("TEST.BAK");
+    EXPECT_TRUE(backup == (limit == kNoKillPoint ? logBytes : oldBackup))
+        << "a backup of " << backup.size() << " bytes after a kill at byte " << limit;
+    EXPECT_EQ(FileBytes("TEST.LOG"), logBytes) << limit;
+    EXPECT_TRUE(TemporariesAfterTheNextOpen().empty()) << limit;
   }
 }
 

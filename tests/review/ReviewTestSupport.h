@@ -16,6 +16,7 @@
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
+#include "openlogbook/OpenSteps.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
@@ -26,6 +27,7 @@
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
 #include "support/FreshStateTest.h"
+#include "support/KillPoint.h"
 
 class ReviewTest : public FreshStateTest {
  protected:
@@ -89,4 +91,23 @@ class ReviewTest : public FreshStateTest {
   }
 
   static std::string Row(int row) { return platform::headless::RowText(row); }
+
+  // After a writer was killed at byte `limit` of a whole-file rewrite of `file`: the kill
+  // landed there, so the one temporary file it left is that file's, `limit` bytes long.
+  static void ExpectKilledInRewriteOf(const std::string& file, uint64_t limit) {
+    const std::vector<std::string> left = RewriteTemporariesHere();
+    ASSERT_EQ(left.size(), 1u) << "after a kill at byte " << limit;
+    EXPECT_TRUE(left[0].starts_with("." + file + ".")) << left[0] << " after a kill at byte " << limit;
+    EXPECT_EQ(std::filesystem::file_size(left[0]), limit) << left[0];
+  }
+
+  // Opens the logbook again as a user would, then lists what a killed rewrite left.
+  static std::vector<std::string> TemporariesAfterTheNextOpen() {
+    platform::FileCloseAll();
+    Log() = LogStore();
+    Program().logbookName = "TEST";
+    std::string message;
+    EXPECT_EQ(TryOpenName(message), OpenResult::Loaded) << message;
+    return RewriteTemporariesHere();
+  }
 };

@@ -2,7 +2,8 @@
 // The sort: keys by field kind with the frequency and date-time texts, the heap sort, the
 // orders by callsign, frequency and date-time, the .IDX bytes, the sort screen with its
 // declined and accepted saves, a log of one entry, a sort whose .IDX cannot be written, keys
-// with code page 437 letters, and the views and deletions in sorted order.
+// with code page 437 letters, the views and deletions in sorted order, and a save killed
+// part-way.
 #include <algorithm>
 #include <filesystem>
 
@@ -400,6 +401,38 @@ TEST_F(SortTest, SortWhoseIndexFileCannotBeWrittenLeavesTheLogInFileOrder) {
     EXPECT_EQ(RightTrim(Text(9, 17, 12)), "AA1B");
     EXPECT_EQ(FileCalls(), (std::vector<std::string>{"W9ZZ", "K1AA", "N5MM", ""}));
     TearDown();
+  }
+}
+
+// Killed at exact bytes of the save, the logbook is the old one or the sorted one.
+TEST_F(SortTest, KilledSortedSaveLeavesTheOldOrTheSortedLogbook) {
+  // Calls in descending order, so the sort by callsign reverses the log.
+  std::vector<LogRecord> records;
+  for (int n = 3000; n >= 1; --n) records.push_back(Qso("K" + std::to_string(10000 + n), n));
+  const std::string oldBytes = Bytes(records);
+  std::vector<LogRecord> reversed(records.rbegin(), records.rend());
+  const std::string sortedBytes = Bytes(reversed);
+  // The save writes the backup and then the logbook, each as large as the log, so a kill at a
+  // size below the log's lands in the backup: the logbook is then untouched. (The logbook's
+  // own rewrite is the whole-file replacement whose kills CompactInterruptTest places.)
+  std::vector<uint64_t> limits = KillPointsAcross(oldBytes.size(), 16);
+  limits.push_back(kNoKillPoint);
+  for (uint64_t limit : limits) {
+    SetUp();
+    WriteLog(records);
+    SortProgress quiet;
+    SortEntries(1, "CALLSIGN", quiet);
+    const KillOutcome outcome = RunWithKillPoint(limit, [] {
+      SortProgress progress;
+      if (!SaveSortedLog(progress)) throw 1;
+    });
+    EXPECT_EQ(outcome, limit == kNoKillPoint ? KillOutcome::Finished : KillOutcome::Killed) << limit;
+    if (limit != kNoKillPoint) ExpectKilledInRewriteOf("TEST.BAK", limit);
+    const std::string now = FileBytes("TEST.LOG");
+    EXPECT_TRUE(now == (limit == kNoKillPoint ? sortedBytes : oldBytes))
+        << "a logbook of " << now.size() << " bytes after a kill at byte " << limit;
+    if (limit == kNoKillPoint) EXPECT_TRUE(FileBytes("TEST.BAK") == oldBytes);
+    EXPECT_TRUE(TemporariesAfterTheNextOpen().empty()) << limit;
   }
 }
 

@@ -22,7 +22,7 @@ namespace {
 struct Device {
   int fd = -1;
   pid_t child = -1;
-  int stallLimitMs = 30000;
+  int stallLimitMs = StallLimitMs(std::getenv("LOGWBL_PRINTER_TIMEOUT"));
   bool stalled = false;   // a write gave up: the command is not waited for again
 };
 
@@ -87,6 +87,17 @@ bool StartCommand(const std::string& command) {
 }
 
 }  // namespace
+
+int StallLimitMs(const char* seconds) {
+  constexpr int kDefaultMs = 30000;
+  constexpr long kMostSeconds = 3600;
+  if (!seconds || !*seconds) return kDefaultMs;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(seconds, &end, 10);
+  if (errno != 0 || *end != '\0' || value < 1 || value > kMostSeconds) return kDefaultMs;
+  return static_cast<int>(value * 1000);
+}
 
 std::string Target() {
   const char* env = std::getenv("LOGWBL_PRINTER");

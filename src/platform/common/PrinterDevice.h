@@ -6,6 +6,10 @@
 
 namespace platform::printer {
 
+// The stall limit in milliseconds from the text of LOGWBL_PRINTER_TIMEOUT: whole seconds from
+// 1 to 3600; anything else (unset, empty, not a number) gives the usual 30 s.
+int StallLimitMs(const char* seconds);
+
 // LOGWBL_PRINTER, or the file LPT1.PRN in the current directory.
 std::string Target();
 
@@ -15,7 +19,8 @@ bool DeviceWrite(const std::string& bytes);
 // False when closing failed or the printer command did not end with status 0 (one that has
 // not ended within the stall limit after its input was closed is killed).
 bool DeviceClose();
-// How long the printer may take nothing before it counts as faulty (30 s).
+// How long the printer may take nothing before it counts as faulty (30 s, or
+// LOGWBL_PRINTER_TIMEOUT).
 void SetStallLimit(int milliseconds);
 
 }  // namespace platform::printer
