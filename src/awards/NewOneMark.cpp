@@ -6,6 +6,7 @@
 #include "awards/AwardsScreen.h"
 #include "dxdata/AwardHooks.h"
 #include "dxdata/DxccTable.h"
+#include "logstore/GroupLog.h"
 #include "logstore/LogStore.h"
 
 namespace {
@@ -48,6 +49,38 @@ Standings AddUpLoadedLog() {
   return standings;
 }
 
+// The standings behind the marks: the station's own, and in a multi-station group the other
+// positions' QSOs as well, so a mark tells what the whole group still needs.
+struct GroupCache {
+  uint64_t ownVersion = 0;
+  uint64_t changes = ~uint64_t{0};
+  Standings standings;
+};
+
+GroupCache& WithGroup() {
+  static GroupCache cache;
+  return cache;
+}
+
+uint64_t& OwnVersion() {
+  static uint64_t version = 0;
+  return version;
+}
+
+const Standings& MarkStandings() {
+  const Standings& own = LoggedStandings();
+  if (Group().qsos == 0) return own;
+  GroupCache& cache = WithGroup();
+  if (cache.ownVersion != OwnVersion() || cache.changes != Group().changes) {
+    cache.standings = own;
+    for (const auto& [station, records] : Group().byStation)
+      for (const auto& [record, qso] : records) AddToStandings(qso.rec, DxccTable(), cache.standings);
+    cache.ownVersion = OwnVersion();
+    cache.changes = Group().changes;
+  }
+  return cache.standings;
+}
+
 }  // namespace
 
 NewOne NewOneOf(const Standings& standings, int entity, int band, ModeGroup group) {
@@ -81,6 +114,7 @@ const Standings& LoggedStandings() {
       cache.writes != log.writes || cache.deleted != deleted || cache.table != &DxccTable() ||
       cache.entities != DxccTable().entities.size()) {
     cache.standings = AddUpLoadedLog();
+    ++OwnVersion();
     cache.valid = true;
     cache.logbook = log.lastLoadedName;
     cache.count = log.count;
@@ -96,7 +130,7 @@ std::string LoggedNewOneMark(const std::string& call, const std::string& frequen
                              const std::string& mode) {
   const DxccMatch entity = DxccOf(DxccTable(), call);
   if (entity.number == 0) return "";
-  return NewOneText(NewOneOf(LoggedStandings(), entity.number, BandIndexOf(frequency), ModeGroupOf(mode)));
+  return NewOneText(NewOneOf(MarkStandings(), entity.number, BandIndexOf(frequency), ModeGroupOf(mode)));
 }
 
 void RegisterAwardHooks() { SetAwardHooks(LoggedNewOneMark, AwardsScreen); }

@@ -13,16 +13,22 @@ void GroupPut(const std::string& station, int32_t record, const GroupQso& qso) {
   auto& records = Group().byStation[station];
   if (records.find(record) == records.end()) ++Group().qsos;
   records[record] = qso;
+  ++Group().changes;
 }
 
 bool GroupRemove(const std::string& station, int32_t record) {
   auto found = Group().byStation.find(station);
   if (found == Group().byStation.end() || found->second.erase(record) == 0) return false;
   --Group().qsos;
+  ++Group().changes;
   return true;
 }
 
-void GroupClear() { Group() = GroupLogState{}; }
+void GroupClear() {
+  const uint64_t changes = Group().changes;
+  Group() = GroupLogState{};
+  Group().changes = changes + 1;
+}
 
 GroupHit FindGroupQso(const std::string& callsign, bool perBand, char band, const std::string& modeClass) {
   const std::string wanted = FitField(callsign, 12);

@@ -18,6 +18,7 @@ struct GroupQso {
 struct GroupLogState {
   std::map<std::string, std::map<int32_t, GroupQso>> byStation;   // position -> record -> QSO
   size_t qsos = 0;
+  uint64_t changes = 0;   // counts every put and removal, for the readers' caches
 };
 
 GroupLogState& Group();

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The "new one" marks of the loaded log in each of their five states: from the hook, on the
-// DX information panel and beside the spots of the PacketCluster window; and the standings
-// following a saved QSO.
+// DX information panel and beside the spots of the PacketCluster window; the standings
+// following a saved QSO, and the QSOs of a group's other positions counted in the marks.
 #include <gtest/gtest.h>
 
 #include "AwardsTestSupport.h"
 #include "awards/NewOneMark.h"
 #include "dxdata/AwardHooks.h"
 #include "dxdata/DxInfo.h"
+#include "dxdata/DxccTable.h"
+#include "logstore/GroupLog.h"
 #include "packet/CollectSpots.h"
 #include "packet/PacketClusterWindow.h"
 #include "packet/PacketTestSupport.h"
@@ -72,6 +74,23 @@ TEST_F(NewOneMarkTest, ASavedQsoChangesTheMark) {
   // A QSO marked deleted no longer counts.
   Log().index[static_cast<size_t>(Log().count)].editMark = '*';
   EXPECT_EQ(NewOneMark("F6XYZ", "14.030", "CW"), "NEW");
+}
+
+TEST_F(NewOneMarkTest, AnotherPositionsQsoCountsForTheGroupsMarks) {
+  GroupClear();
+  EXPECT_EQ(NewOneMark("F6XYZ", "14.030", "CW"), "NEW");
+  GroupQso qso;
+  qso.rec.callsign = FitField("F5ABC", kCallsign.width);
+  qso.rec.frequency = FitField("14.025", kFrequency.width);
+  qso.rec.mode = FitField("CW", kMode.width);
+  GroupPut("POS2", 1, qso);
+  EXPECT_EQ(NewOneMark("F6XYZ", "14.030", "CW"), "WORKED");
+  EXPECT_EQ(NewOneMark("F6XYZ", "7.030", "CW"), "NEW BAND");
+  // The station's own standings screen still counts its own QSOs only.
+  EXPECT_EQ(LoggedStandings().dxcc.marks.count(DxccOf(DxccTable(), "F6XYZ").number), 0u);
+  GroupRemove("POS2", 1);
+  EXPECT_EQ(NewOneMark("F6XYZ", "14.030", "CW"), "NEW");
+  GroupClear();
 }
 
 TEST_F(NewOneMarkTest, TheDxPanelShowsTheMark) {
