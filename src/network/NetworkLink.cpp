@@ -248,7 +248,9 @@ NetworkStatus NetworkStatusNow() {
   status.group = link.group;
   status.station = link.station;
   status.connected = link.client && link.client->Connected();
-  for (const auto& [station, here] : link.present) status.positions += here ? 1 : 0;
+  // This position counts while it is connected, before its own presence comes back.
+  for (const auto& [station, here] : link.present) status.positions += here && station != link.station ? 1 : 0;
+  if (status.connected) ++status.positions;
   status.dropped = link.dropped;
   status.lastTalk = link.lastTalk;
   return status;
