@@ -44,7 +44,7 @@ void DrawPage(const std::vector<std::string>& lines, int top) {
 
 void ShowStandings() {
   const ScreenAttributes& a = Attrs();
-  const std::vector<std::string> lines = StandingsReport(LoggedStandings(), DxccTable());
+  const std::vector<std::string> lines = StandingsReport(LoggedStandings(), DxccTableInUse());
   const std::string title = kTitle + std::string("(") + RightTrim(Log().lastLoadedName) + ") ";
   ClearScreen(a.normal);
   DrawBox(1, 80, 1, 25, 3, a.normal, a.normal, 0);

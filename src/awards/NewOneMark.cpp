@@ -44,7 +44,7 @@ Standings AddUpLoadedLog() {
     if (log.index[static_cast<size_t>(n)].editMark == '*') continue;
     const size_t at = static_cast<size_t>(RecordNumberFor(n) - 1) * kRecordLength;
     if (at + kRecordLength > bytes.size()) continue;
-    AddToStandings(DecodeRecord(bytes.substr(at, kRecordLength)), DxccTable(), standings);
+    AddToStandings(DecodeRecord(bytes.substr(at, kRecordLength)), DxccTableInUse(), standings);
   }
   return standings;
 }
@@ -74,7 +74,7 @@ const Standings& MarkStandings() {
   if (cache.ownVersion != OwnVersion() || cache.changes != Group().changes) {
     cache.standings = own;
     for (const auto& [station, records] : Group().byStation)
-      for (const auto& [record, qso] : records) AddToStandings(qso.rec, DxccTable(), cache.standings);
+      for (const auto& [record, qso] : records) AddToStandings(qso.rec, DxccTableInUse(), cache.standings);
     cache.ownVersion = OwnVersion();
     cache.changes = Group().changes;
   }
@@ -111,8 +111,8 @@ const Standings& LoggedStandings() {
   const LogStore& log = Log();
   const int deleted = DeletedMarks(log);
   if (!cache.valid || cache.logbook != log.lastLoadedName || cache.count != log.count ||
-      cache.writes != log.writes || cache.deleted != deleted || cache.table != &DxccTable() ||
-      cache.entities != DxccTable().entities.size()) {
+      cache.writes != log.writes || cache.deleted != deleted || cache.table != &DxccTableInUse() ||
+      cache.entities != DxccTableInUse().entities.size()) {
     cache.standings = AddUpLoadedLog();
     ++OwnVersion();
     cache.valid = true;
@@ -120,15 +120,15 @@ const Standings& LoggedStandings() {
     cache.count = log.count;
     cache.writes = log.writes;
     cache.deleted = deleted;
-    cache.table = &DxccTable();
-    cache.entities = DxccTable().entities.size();
+    cache.table = &DxccTableInUse();
+    cache.entities = DxccTableInUse().entities.size();
   }
   return cache.standings;
 }
 
 std::string LoggedNewOneMark(const std::string& call, const std::string& frequency,
                              const std::string& mode) {
-  const DxccMatch entity = DxccOf(DxccTable(), call);
+  const DxccMatch entity = DxccOf(DxccTableInUse(), call);
   if (entity.number == 0) return "";
   return NewOneText(NewOneOf(MarkStandings(), entity.number, BandIndexOf(frequency), ModeGroupOf(mode)));
 }

@@ -11,8 +11,6 @@
 #include "logging/ClockRefresh.h"
 #include "state/ProgramState.h"
 #include "core/TitleScreen.h"
-#include "dxdata/DxccTable.h"
-#include "dxdata/MasterScp.h"
 #include "dxdata/PrefixIndex.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
@@ -98,8 +96,6 @@ bool StartUp(const std::string& tail) {
 
   LoadConfig(true);
   LoadPrefixIndex();
-  LoadDxccTable();
-  LoadMasterScp();
   RegisterAwardHooks();
   program.homeDirectory = HomeDirectory();
   program.logbookName = line.logbookName;

@@ -118,6 +118,7 @@ DxccTableState& DxccTable() {
 void BuildDxccTable(const std::string& dxccText, const std::string& prefixBytes,
                     DxccTableState& table) {
   table = DxccTableState();
+  table.tried = true;
   table.exactFilter.assign(kFilterBits / 64, 0);
   size_t start = 0;
   while (start < dxccText.size()) {
@@ -165,9 +166,15 @@ void LoadDxccTable() {
   if (dxccPath.empty() || !platform::ReadWholeFile(dxccPath, dxccText) ||
       !ReadPrefixFile(prefixBytes)) {
     DxccTable() = DxccTableState();
+    DxccTable().tried = true;
     return;
   }
   BuildDxccTable(dxccText, prefixBytes, DxccTable());
+}
+
+const DxccTableState& DxccTableInUse() {
+  if (!DxccTable().tried) LoadDxccTable();
+  return DxccTable();
 }
 
 DxccMatch DxccOf(const DxccTableState& table, const std::string& call) {

@@ -35,6 +35,7 @@ struct DxccTableState {
   std::vector<int> keyLines;                           // ... and the first line (0-based) of each
   std::vector<DxccMatch> lines;                        // per PREFIX.LIB line
   bool loaded = false;                                 // a DXCC.LIB was read
+  bool tried = false;                                  // loading or building was done
 };
 
 DxccTableState& DxccTable();
@@ -42,6 +43,9 @@ DxccTableState& DxccTable();
 // Reads DXCC.LIB beside the loaded PREFIX.LIB (else the installed one) and joins it to
 // PREFIX.LIB's lines; without DXCC.LIB no call has an entity number.
 void LoadDxccTable();
+// The table, loaded at its first use: it is needed only for the awards and their marks, so a
+// start-up without them does not pay for it.
+const DxccTableState& DxccTableInUse();
 
 // The table from the two files' bytes.
 void BuildDxccTable(const std::string& dxccText, const std::string& prefixBytes,

@@ -23,6 +23,7 @@ MasterScpState& MasterScp() {
 
 void BuildMasterScp(const std::string& bytes, MasterScpState& scp) {
   scp = MasterScpState();
+  scp.tried = true;
   scp.calls = "\n";
   size_t start = 0;
   while (start < bytes.size()) {
@@ -45,9 +46,15 @@ void LoadMasterScp() {
   std::string bytes;
   if (path.empty() || !platform::ReadWholeFile(path, bytes)) {
     MasterScp() = MasterScpState();
+    MasterScp().tried = true;
     return;
   }
   BuildMasterScp(bytes, MasterScp());
+}
+
+const MasterScpState& MasterScpInUse() {
+  if (!MasterScp().tried) LoadMasterScp();
+  return MasterScp();
 }
 
 std::vector<std::string> ScpMatches(const MasterScpState& scp, const std::string& pattern,

@@ -8,6 +8,7 @@
 struct MasterScpState {
   std::string calls;     // "\n" + each call + "\n", upper case, in file order
   int count = 0;
+  bool tried = false;    // loading or building was done (an empty list stays empty)
 };
 
 MasterScpState& MasterScp();
@@ -15,6 +16,9 @@ MasterScpState& MasterScp();
 // Reads MASTER.SCP from the data directory (LOGWBL_DATA or the installed one), else from
 // Debian's hamradio-files; without it the list stays empty.
 void LoadMasterScp();
+// The list, read at its first use (the contest partial-call check), so a start-up without it
+// does not pay for it.
+const MasterScpState& MasterScpInUse();
 
 // The list from the file's bytes: "#" lines are comments, blanks and line ends are dropped.
 void BuildMasterScp(const std::string& bytes, MasterScpState& scp);

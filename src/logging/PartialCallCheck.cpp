@@ -49,7 +49,7 @@ void PartialCallCheck() {
   // Then the known calls of MASTER.SCP, each marked, in the rows left.
   const size_t left = kPossiblesLimit - shown.size();
   if (left > 0 && pattern.size() >= kScpShortestPattern) {
-    for (const std::string& call : ScpMatches(MasterScp(), pattern, left, shown)) {
+    for (const std::string& call : ScpMatches(MasterScpInUse(), pattern, left, shown)) {
       PrintAt(kScpMark, row, kScpMarkCol, 0);
       PrintAt(call.substr(0, kCallsign.width), row++, kPossiblesCol, 0);
     }

@@ -26,6 +26,7 @@ class PartialCallScpTest : public LoggingTest {
   }
   void TearDown() override {
     MasterScp() = MasterScpState();
+    MasterScp().tried = true;
     LoggingTest::TearDown();
   }
   // Types the pattern and asks for the possibles; the list is on the screen when the script

@@ -29,8 +29,10 @@ class ClusterLinkTest : public PacketTest {
     PacketTest::TearDown();
   }
   // Waits (real time, the I/O thread's) until the port's link is as wanted, at most ~10 s.
+  // Waits for the port's link state; a reopen missed under load waits out a growing pause
+  // (1 + 2 + 4 + 8 s), so the bound is generous.
   static bool WaitLink(bool linked, int links) {
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       const ComLinkState s = ComLink(2);
       if (s.linked == linked && s.links == links) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

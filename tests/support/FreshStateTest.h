@@ -47,7 +47,8 @@ class FreshStateTest : public ::testing::Test {
     Clock() = ClockState();
     Editor() = FieldEditorState();
     SetAwardHooks(nullptr, nullptr);   // start-up registers them; a test asks for them
-    MasterScp() = MasterScpState();     // and loads the known calls
+    MasterScp() = MasterScpState();     // and the known calls: none, unless a test builds them
+    MasterScp().tried = true;
     platform::FileCloseAll();
     temp_.reset();
     temp_.emplace(prefix_);
