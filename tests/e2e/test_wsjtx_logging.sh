@@ -28,6 +28,9 @@ python3 "$send" "$port" adif "$(adif K9XYZ 083100 14.075512)"
 e2e_wait_for "WSJT-X: K9XYZ FT8 14.075 logged"
 e2e_wait_for "<F1>  = Save QSO 2"
 e2e_screen | grep -qF "CALLSIGN -►DL" || e2e_fail "the callsign being typed was lost"
+# Typing goes on where it was.
+e2e_type_to 2 19 "1ab"
+e2e_wait_for "CALLSIGN -►DL1AB"
 python3 "$send" "$port" qso K9XYZ 14075600 FT8 20261221083500
 e2e_wait_for "WSJT-X: K9XYZ FT8 14.075 logged - DUPE"
 
