@@ -43,7 +43,7 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
   run_tests build-sanitize
 # The unit suite once more as one process: what tests leave behind for later ones shows only so.
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
-LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt" \
+LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
   build-sanitize/unit_tests
 if [ -n "$(ls -A "$reports")" ]; then
