@@ -338,7 +338,7 @@ CtyConversion ConvertCtyCsvToPrefixLib(const std::string& csvText) {
     // to; their line is kept so that PREFIX.LIB lines naming them find their number.
     result.dxccLib += DxccEntityLine(entity);
     for (const std::string& entry : entity.prefixes) {
-      if (entry[0] == '=' && exactSeen.insert(PrefixOf(entry)).second)
+      if (entry[0] == '=' && PrefixOf(entry).size() > 1 && exactSeen.insert(PrefixOf(entry)).second)
         result.dxccLib += DxccExactLine(entity, entry);
     }
   }

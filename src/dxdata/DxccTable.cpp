@@ -89,7 +89,8 @@ int NumberOf(const std::string& text) {
 
 void AddLine(const std::string& line, DxccTableState& table) {
   const std::vector<std::string> f = SplitFields(line);
-  if (f.size() >= 5 && !f[0].empty() && f[0][0] == '=') {
+  // An exact call needs a call after its "=".
+  if (f.size() >= 5 && f[0].size() > 1 && f[0][0] == '=') {
     DxccMatch match{NumberOf(f[1]), f[2], NumberOf(f[3]), NumberOf(f[4])};
     if (match.number > 0) {
       const std::string call = UpperCase(f[0].substr(1));
