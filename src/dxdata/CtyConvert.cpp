@@ -3,6 +3,7 @@
 // longitudes turned round (cty.dat counts west positive, PREFIX.LIB east positive).
 #include "dxdata/CtyConvert.h"
 
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "dxdata/PrefixIndex.h"
+#include "logstore/Callsign.h"
 
 namespace {
 
@@ -30,6 +32,12 @@ struct OutLine {
   bool confirm;            // "*" entries go before a plain entry of the same key
   std::string text;
 };
+
+// An exact call of the file in upper case, as the table keeps it.
+std::string UpperCall(std::string call) {
+  for (char& c : call) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return call;
+}
 
 std::string Trim(const std::string& text) {
   size_t begin = text.find_first_not_of(" \t\r\n");
@@ -338,7 +346,8 @@ CtyConversion ConvertCtyCsvToPrefixLib(const std::string& csvText) {
     // to; their line is kept so that PREFIX.LIB lines naming them find their number.
     result.dxccLib += DxccEntityLine(entity);
     for (const std::string& entry : entity.prefixes) {
-      if (entry[0] == '=' && PrefixOf(entry).size() > 1 && exactSeen.insert(PrefixOf(entry)).second)
+      if (entry[0] == '=' && IsCallsign(UpperCall(PrefixOf(entry).substr(1))) &&
+          exactSeen.insert(PrefixOf(entry)).second)
         result.dxccLib += DxccExactLine(entity, entry);
     }
   }

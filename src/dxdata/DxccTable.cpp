@@ -4,12 +4,14 @@
 // the same line the file-order walk of the DX lookup finds.
 #include "dxdata/DxccTable.h"
 
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string_view>
 
 #include "dxdata/PrefixIndex.h"
+#include "logstore/Callsign.h"
 #include "logstore/LogRecord.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
@@ -89,11 +91,11 @@ int NumberOf(const std::string& text) {
 
 void AddLine(const std::string& line, DxccTableState& table) {
   const std::vector<std::string> f = SplitFields(line);
-  // An exact call needs a call after its "=".
+  // An exact call needs a callsign after its "=".
   if (f.size() >= 5 && f[0].size() > 1 && f[0][0] == '=') {
     DxccMatch match{NumberOf(f[1]), f[2], NumberOf(f[3]), NumberOf(f[4])};
-    if (match.number > 0) {
-      const std::string call = UpperCase(f[0].substr(1));
+    const std::string call = UpperCase(f[0].substr(1));
+    if (match.number > 0 && IsCallsign(call)) {
       table.exactCalls.emplace(call, match);
       AddToFilter(table, call);
     }
