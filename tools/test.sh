@@ -38,14 +38,24 @@ cmake --build build-sanitize -j"$jobs"
 # to a file of its own; any file at all fails the run.
 reports=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-sanitize.XXXXXX")
 trap 'rm -rf "$reports"' EXIT
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  run_tests build-sanitize
-# The unit suite once more as one process: what tests leave behind for later ones shows only so.
+# The unit suite once more as one process, beside the tree's own run (it keeps to one core):
+# what tests leave behind for later ones shows only so.
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
 LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  build-sanitize/unit_tests
+  build-sanitize/unit_tests >"$reports.one-process" 2>&1 &
+one_process=$!
+status=0
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
+  run_tests build-sanitize || status=1
+if ! wait "$one_process"; then
+  cat "$reports.one-process" >&2
+  echo "test.sh: the unit suite run as one process failed" >&2
+  status=1
+fi
+rm -f "$reports.one-process"
+[ "$status" = 0 ] || exit 1
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/* >&2
   echo "test.sh: the address or undefined-behaviour checks reported faults" >&2
