@@ -37,7 +37,7 @@ cmake --build build-sanitize -j"$jobs"
 # Every report of every process (child processes and the programs run in tmux included) goes
 # to a file of its own; any file at all fails the run.
 reports=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-sanitize.XXXXXX")
-trap 'rm -rf "$reports"' EXIT
+trap 'rm -rf "$reports" "$reports.one-process"' EXIT
 # The unit suite once more as one process, beside the tree's own run (it keeps to one core):
 # what tests leave behind for later ones shows only so.
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
