@@ -83,6 +83,12 @@ void StoreNote(int32_t& number, int row) {
     }
     number = ++highest;
   }
+  PutNote(number, text);
+}
+
+}  // namespace
+
+void PutNote(int32_t number, const std::string& text) {
   if (!platform::FileIsOpen(kNotepadChannel)) {
     platform::FileOpen(kNotepadChannel, LogFileName(".NOT"), platform::FileMode::Random,
                        kNoteLength);
@@ -90,8 +96,6 @@ void StoreNote(int32_t& number, int row) {
   platform::FilePutRecord(kNotepadChannel, number, text);
   platform::FileSync(kNotepadChannel);
 }
-
-}  // namespace
 
 std::string& NotepadText() {
   static std::string text(kNoteLength, ' ');

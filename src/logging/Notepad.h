@@ -9,6 +9,10 @@ constexpr int kNoteLength = 480;
 // The program-wide notepad text buffer (480 characters).
 std::string& NotepadText();
 
+// Writes the 480-character note as record `number` of the .NOT (opened when it is not yet),
+// synced to disk.
+void PutNote(int32_t number, const std::string& text);
+
 // Reads note `number` into the notepad buffer; blank for 0 or less, a missing file, a
 // number past the end of the file or a short last record.
 void ReadNote(int32_t number);

@@ -69,19 +69,23 @@ void AppendNewQso(char band, const std::string& modeClass) {
 }
 
 void NoteNewQso(const LogRecord& entry) {
-  LoggingState& state = Logging();
-  state.lastStation = RightTrim(entry.callsign);
-  state.lastStationFreq = RightTrim(entry.frequency);
-  state.loggedStart = entry.startTime;
-  state.logged = true;
-  Program().lastQsoTime = LocalNowDateTime();
-  ++state.qsoCounter;
   if (SerialNumbersInUse()) ++Contest().serialNumber;
-  state.keepEntry = false;
-  UpdateRate();
+  Logging().keepEntry = false;
+  NoteLoggedQso(entry);
 }
 
 }  // namespace
+
+void NoteLoggedQso(const LogRecord& rec) {
+  LoggingState& state = Logging();
+  state.lastStation = RightTrim(rec.callsign);
+  state.lastStationFreq = RightTrim(rec.frequency);
+  state.loggedStart = rec.startTime;
+  state.logged = true;
+  Program().lastQsoTime = LocalNowDateTime();
+  ++state.qsoCounter;
+  UpdateRate();
+}
 
 void SaveQso() {
   LoggingState& state = Logging();

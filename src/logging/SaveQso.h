@@ -7,3 +7,8 @@
 // than 3 characters is refused with a tone and nothing is written. The QSO is on disk
 // before the entry is cleared.
 void SaveQso();
+
+struct LogRecord;
+// What follows a new QSO in the logbook: the last-station box, the time of the last QSO, the
+// QSO counter and the rate. The entry being typed is not touched.
+void NoteLoggedQso(const LogRecord& rec);

@@ -61,22 +61,22 @@ QtDateTime QtStream::DateTime() {
   QtDateTime value;
   value.julianDay = I64();
   value.msecs = U32();
-  value.timeSpec = U8();
-  if (value.timeSpec == 2) value.offsetSeconds = I32();
+  value.timeKind = U8();
+  if (value.timeKind == 2) value.offsetSeconds = I32();
   // A time zone carries its IANA name: read it so the stream stays in step.
-  if (value.timeSpec == 3) Utf8();
-  value.valid = !failed_ && value.msecs < kMsPerDay && value.timeSpec <= 3;
+  if (value.timeKind == 3) Utf8();
+  value.valid = !failed_ && value.msecs < kMsPerDay && value.timeKind <= 3;
   return value;
 }
 
 bool QtDateTimeToLog(const QtDateTime& value, double& dateTime) {
   if (!value.valid) return false;
   // Local time of the sending machine cannot be turned into UTC here.
-  if (value.timeSpec != 1 && value.timeSpec != 2) return false;
+  if (value.timeKind != 1 && value.timeKind != 2) return false;
   const int64_t day = value.julianDay - kJulianDayOfSerialZero;
   if (day < static_cast<int64_t>(kFirstValidDay) || day > static_cast<int64_t>(kLastValidDay)) return false;
   int64_t ms = static_cast<int64_t>(value.msecs);
-  if (value.timeSpec == 2) ms -= static_cast<int64_t>(value.offsetSeconds) * 1000;
+  if (value.timeKind == 2) ms -= static_cast<int64_t>(value.offsetSeconds) * 1000;
   dateTime = static_cast<double>(day) + static_cast<double>(ms) / kMsPerDay;
   return dateTime >= kFirstValidDay && dateTime < kLastValidDay + 1;
 }

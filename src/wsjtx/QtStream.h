@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the Qt data stream that WSJT-X and JTDX messages are written in: big-endian
 // integers, UTF-8 strings behind a 32-bit length (0xFFFFFFFF for a null string), doubles,
-// and date-times as a Julian day, milliseconds and a time spec.
+// and date-times as a Julian day, milliseconds and the kind of time (UTC, an offset ...).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,8 +9,8 @@
 struct QtDateTime {
   int64_t julianDay = 0;
   uint32_t msecs = 0;        // since midnight
-  uint8_t timeSpec = 1;      // 0 local, 1 UTC, 2 offset from UTC, 3 time zone
-  int32_t offsetSeconds = 0; // with spec 2
+  uint8_t timeKind = 1;      // 0 local, 1 UTC, 2 offset from UTC, 3 time zone
+  int32_t offsetSeconds = 0; // with kind 2
   bool valid = false;
 };
 

@@ -6,20 +6,20 @@
 #include <cctype>
 #include <cinttypes>
 #include <cstdio>
+#include <limits>
 #include "adif/AdifFields.h"
 #include "adif/AdifReader.h"
 #include "adif/ImportAdif.h"
 #include "state/ProgramState.h"
 #include "logstore/Bands.h"
-#include "logging/ClockRefresh.h"
 #include "logging/ContestLine.h"
 #include "logging/DupeCheck.h"
 #include "logging/LoggingRedraw.h"
 #include "logging/LoggingState.h"
-#include "logging/Rate.h"
+#include "logging/Notepad.h"
+#include "logging/SaveQso.h"
 #include "logstore/LogStore.h"
 #include "platform/Errors.h"
-#include "platform/Files.h"
 #include "setup/ContestSettings.h"
 #include "wsjtx/QtStream.h"
 
@@ -32,11 +32,6 @@ bool AdifDateAndTime(const QtDateTime& value, std::string& date, std::string& ti
   return AdifDateTime(dateTime, date, time);
 }
 
-std::string MegahertzText(uint64_t hertz) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%" PRIu64 ".%06" PRIu64, hertz / 1000000, hertz % 1000000);
-  return text;
-}
 
 // QSO Logged's fields as the ADIF record WSJT-X would have written for it.
 bool AdifRecordOf(const WsjtxQsoLogged& qso, AdifRecord& record, std::string& why) {
@@ -92,25 +87,11 @@ std::string ShortFrequency(const std::string& frequency) {
 
 // A new note takes the record after the highest one in use, as the notepad window does.
 void StoreNote(LogRecord& rec, const std::string& note) {
-  if (note.empty()) return;
-  if (!platform::FileIsOpen(kNotepadChannel)) return;
+  if (note.empty() || Log().highestNotepad >= std::numeric_limits<int32_t>::max()) return;
   const int32_t number = Log().highestNotepad + 1;
-  platform::FilePutRecord(kNotepadChannel, number, note);
-  platform::FileSync(kNotepadChannel);
+  PutNote(number, note);
   Log().highestNotepad = number;
   rec.notepad = number;
-}
-
-// What the logging screen does after a save, but the entry being typed stays as it is.
-void NoteSavedQso(const LogRecord& rec) {
-  LoggingState& state = Logging();
-  state.lastStation = RightTrim(rec.callsign);
-  state.lastStationFreq = RightTrim(rec.frequency);
-  state.loggedStart = rec.startTime;
-  state.logged = true;
-  Program().lastQsoTime = LocalNowDateTime();
-  ++state.qsoCounter;
-  UpdateRate();
 }
 
 // Appends the record as buffer 3, the one the save writes, and puts the entry back after.
@@ -128,6 +109,12 @@ void AppendRecord(const LogRecord& rec, char band, const std::string& modeClass)
 }
 
 }  // namespace
+
+std::string MegahertzText(uint64_t hertz) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%" PRIu64 ".%06" PRIu64, hertz / 1000000, hertz % 1000000);
+  return text;
+}
 
 bool WsjtxAdifRecord(const WsjtxMessage& message, AdifRecord& record, std::string& why) {
   if (message.type == WsjtxType::LoggedAdif) {
@@ -189,7 +176,7 @@ WsjtxSaveOutcome SaveWsjtxQso(const WsjtxMessage& message) {
     ++settings.serialNumber;
     Logging().serialText = SerialText(settings.serialNumber);
   }
-  NoteSavedQso(rec);
+  NoteLoggedQso(rec);
   outcome.result = WsjtxSaveResult::Saved;
   outcome.text = sender + RightTrim(rec.callsign) + " " + RightTrim(rec.mode) + " " +
                  ShortFrequency(rec.frequency) + " logged" + (dupe ? " - DUPE" : "");

@@ -2,6 +2,7 @@
 // A QSO logged in WSJT-X or JTDX saved into the loaded logbook through the logging screen's
 // save: record, index, notepad, duplicate check, rate, serial number and printer line.
 #pragma once
+#include <cstdint>
 #include <string>
 #include "logstore/LogRecord.h"
 #include "wsjtx/WsjtxMessage.h"
@@ -10,6 +11,9 @@
 // as the ADIF import maps its fields; false with the reason when it is no QSO.
 bool WsjtxQsoRecord(const WsjtxMessage& message, bool contest, LogRecord& rec, std::string& note,
                     std::string& why);
+
+// A frequency in hertz as MHz with six decimals, as ADIF writes FREQ ("14.074000").
+std::string MegahertzText(uint64_t hertz);
 
 struct AdifRecord;
 // The ADIF record of a QSO Logged or Logged ADIF message, as the sender would have written it.

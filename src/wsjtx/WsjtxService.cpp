@@ -2,8 +2,6 @@
 // Saving the QSOs the WSJT-X link received and following its Status on the logging screen.
 #include "wsjtx/WsjtxService.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include "adif/AdifFields.h"
 #include "adif/AdifReader.h"
 #include "adif/AdifWriter.h"
@@ -52,11 +50,7 @@ void ShowText(const std::string& text) {
   }
 }
 
-std::string DialFrequency(uint64_t hertz) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%" PRIu64 ".%06" PRIu64, hertz / 1000000, hertz % 1000000);
-  return LogFrequency(text);
-}
+std::string DialFrequency(uint64_t hertz) { return LogFrequency(MegahertzText(hertz)); }
 
 void ShowEntryRadioFields(LogRecord& entry, const std::string& frequency, const std::string& mode) {
   entry.frequency = FitField(frequency, 9);

@@ -39,7 +39,7 @@ def utf8(text):
 
 
 def qdatetime(when):
-    # QDate as a Julian day (qint64), QTime as ms since midnight (quint32), time spec 1 = UTC.
+    # QDate as a Julian day (qint64), QTime as ms since midnight (quint32), time kind 1 = UTC.
     julian = when.toordinal() + 1721425
     ms = ((when.hour * 60 + when.minute) * 60 + when.second) * 1000
     return struct.pack(">qIB", julian, ms, 1)

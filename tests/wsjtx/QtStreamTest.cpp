@@ -54,7 +54,7 @@ TEST(QtStreamTest, DateTimesAsTheLogsDayNumbers) {
   struct Case {
     int64_t julianDay;
     uint32_t ms;
-    uint8_t spec;
+    uint8_t timeKind;
     int32_t offset;
     bool ok;
     double expected;   // days since 30 December 1899
@@ -70,8 +70,8 @@ TEST(QtStreamTest, DateTimesAsTheLogsDayNumbers) {
   };
   for (const Case& c : cases) {
     WsjtxWire wire;
-    wire.DateTime(c.julianDay, c.ms, c.spec);
-    if (c.spec == 2) wire.U32(static_cast<uint32_t>(c.offset));
+    wire.DateTime(c.julianDay, c.ms, c.timeKind);
+    if (c.timeKind == 2) wire.U32(static_cast<uint32_t>(c.offset));
     QtStream in(wire.Bytes());
     const QtDateTime value = in.DateTime();
     double dateTime = 0;

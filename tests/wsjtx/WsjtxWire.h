@@ -15,11 +15,11 @@ class WsjtxWire {
   WsjtxWire& U64(uint64_t v) { U32(static_cast<uint32_t>(v >> 32)); return U32(static_cast<uint32_t>(v)); }
   WsjtxWire& Utf8(const std::string& text) { U32(static_cast<uint32_t>(text.size())); bytes_ += text; return *this; }
   WsjtxWire& Null() { return U32(0xFFFFFFFFu); }
-  // A UTC date-time: Julian day, milliseconds since midnight, time spec 1.
-  WsjtxWire& DateTime(int64_t julianDay, uint32_t ms, uint8_t spec = 1) {
+  // A date-time: Julian day, milliseconds since midnight, the kind of time (1: UTC).
+  WsjtxWire& DateTime(int64_t julianDay, uint32_t ms, uint8_t timeKind = 1) {
     U64(static_cast<uint64_t>(julianDay));
     U32(ms);
-    return U8(spec);
+    return U8(timeKind);
   }
   WsjtxWire& Header(uint32_t type, const std::string& id = "WSJT-X", uint32_t schema = 2,
                     uint32_t magic = 0xADBCCBDAu) {
