@@ -154,7 +154,7 @@ ContestMarks MarkContestLog(const DupeJob& job, const std::vector<DupeQso>& reco
   marks.dupes = DupeMarks(job, records);
   std::vector<std::array<char, kMultiplierWidth>> values(records.size());
   for (size_t i = 0; i < records.size(); ++i)
-    std::copy(records[i].city.bytes, records[i].city.bytes + kMultiplierWidth, values[i].begin());
+    std::copy(records[i].city.data(), records[i].city.data() + kMultiplierWidth, values[i].begin());
   marks.repeatedMultipliers = RepeatMarks(values);
   return marks;
 }

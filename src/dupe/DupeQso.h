@@ -2,24 +2,10 @@
 // A QSO as dupe-wbl keeps it in memory: only the fields its jobs read, blank-padded as in the
 // log record, in fixed arrays so that a full log of 32,767 QSOs stays small.
 #pragma once
-#include <algorithm>
-#include <cstddef>
 #include <string>
 #include "logstore/DateTime.h"
+#include "logstore/FixedText.h"
 #include "logstore/LogRecord.h"
-
-// A text field of fixed width; reads as the std::string the log record holds.
-template <size_t N>
-struct FixedText {
-  char bytes[N];
-  FixedText(const std::string& text = "") {   // cut or blank-padded to the width
-    const size_t n = std::min(text.size(), N);
-    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), bytes);
-    std::fill(bytes + n, bytes + N, ' ');
-  }
-  operator std::string() const { return std::string(bytes, N); }
-  std::string Str() const { return std::string(bytes, N); }
-};
 
 struct DupeQso {
   FixedText<12> callsign;

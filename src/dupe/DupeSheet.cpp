@@ -16,7 +16,7 @@ const char* const kDupeMark = "<-DUPE!";
 const char* const kPhone = "Phone";
 const char* const kDigital = "Digital";
 
-std::string Entry(const DupeQso& rec) { return rec.callsign.Str() + "    "; }
+std::string Entry(const DupeQso& rec) { return std::string(rec.callsign) + "    "; }
 
 // Sorted ascending by byte value (the order a Shell sort over the gaps n/2, n/4 ... gives),
 // then each entry equal to the next marked.
