@@ -12,6 +12,7 @@
 #include "adif/ImportAdif.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
+#include "support/RecordBytes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,13 +32,6 @@ std::string Note(const std::vector<std::string>& lines) {
   std::string note;
   for (const std::string& line : lines) note += FitField(line, 80);
   return FitField(note, 480);
-}
-
-std::vector<LogRecord> Records(const std::string& bytes) {
-  std::vector<LogRecord> records;
-  for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength)
-    records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
-  return records;
 }
 
 TEST(AdifRoundTrip, ExportThenImportGivesTheSameLog) {
@@ -100,7 +94,7 @@ TEST(AdifRoundTrip, ExportThenImportGivesTheSameLog) {
   expected[4].power = FitField("", 4);
   expected[4].name = FitField("RENe", 10);
   expected[5].mode = FitField("CW", 4);
-  const std::vector<LogRecord> got = Records(TempDir::Read("NEW.LOG"));
+  const std::vector<LogRecord> got = DecodeRecords(TempDir::Read("NEW.LOG"));
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i)
     EXPECT_EQ(EncodeRecord(got[i]), EncodeRecord(expected[i])) << "QSO " << i + 1;

@@ -18,16 +18,10 @@
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
 #include "platform/Files.h"
+#include "support/RecordBytes.h"
 #include "support/TempDir.h"
 
 namespace {
-
-std::vector<LogRecord> Records(const std::string& bytes) {
-  std::vector<LogRecord> records;
-  for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength)
-    records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
-  return records;
-}
 
 LogRecord Existing(const std::string& call, double start, const std::string& freq, int32_t note = 0) {
   LogRecord rec;
@@ -60,7 +54,7 @@ TEST_F(ImportAdifTest, DuplicatesAreSameCallSameBandWithinTwoMinutes) {
   EXPECT_EQ(result.imported, 3);
   EXPECT_EQ(result.duplicates, 3);
   EXPECT_EQ(result.refused, 0);
-  const std::vector<LogRecord> log = Records(TempDir::Read("LOG.LOG"));
+  const std::vector<LogRecord> log = DecodeRecords(TempDir::Read("LOG.LOG"));
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[1].callsign, "W1AW        ");
   EXPECT_EQ(log[1].frequency, "14.200   ");
@@ -91,7 +85,7 @@ TEST_F(ImportAdifTest, RecordsThatCannotBeQsosAreRefusedWithTheirPlace) {
       "record 7 (line 9): no CALL",
   };
   EXPECT_EQ(result.messages, expected);
-  EXPECT_EQ(Records(TempDir::Read("NEWLOG.LOG")).size(), 1u);
+  EXPECT_EQ(DecodeRecords(TempDir::Read("NEWLOG.LOG")).size(), 1u);
 }
 
 TEST_F(ImportAdifTest, ALogbookThatARunningProgramHoldsIsLeftAlone) {
@@ -109,7 +103,7 @@ TEST_F(ImportAdifTest, ALogbookThatARunningProgramHoldsIsLeftAlone) {
   const AdifImport done = ImportAdif(adi, "LOG", false);
   ASSERT_FALSE(done.refusedWhole) << done.error;
   EXPECT_EQ(done.imported, 1);
-  EXPECT_EQ(Records(TempDir::Read("LOG.LOG")).size(), 2u);
+  EXPECT_EQ(DecodeRecords(TempDir::Read("LOG.LOG")).size(), 2u);
   platform::UnlockWriting();
 }
 
@@ -158,7 +152,7 @@ TEST_F(ImportAdifTest, NewQsosTakeTheFreeSlotsAndNewNotesFollowEveryOldNote) {
   const AdifImport result = ImportAdif(
       "<CALL:4>K1AA<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:11>line 1\r\nok2<EOR>", "LOG", false);
   ASSERT_FALSE(result.refusedWhole) << result.error;
-  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  const std::vector<LogRecord> records = DecodeRecords(TempDir::Read("LOG.LOG"));
   ASSERT_EQ(records.size(), 3u);   // the file keeps its length
   EXPECT_EQ(records[1].callsign, "K1AA        ");
   EXPECT_EQ(records[1].notepad, 5);
@@ -182,7 +176,7 @@ TEST_F(ImportAdifTest, NotesStepOverNumbersThatDamagedRecordsHoldPastTheEnd) {
       "<CALL:4>K1AB<QSO_DATE:8>20240301<TIME_ON:4>0900<NOTES:3>two<EOR>", "LOG", false);
   ASSERT_FALSE(result.refusedWhole) << result.error;
   EXPECT_EQ(result.imported, 2);
-  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  const std::vector<LogRecord> records = DecodeRecords(TempDir::Read("LOG.LOG"));
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].notepad, 3);
   EXPECT_EQ(records[1].notepad, 2147483647);
@@ -214,7 +208,7 @@ TEST_F(ImportAdifTest, FieldsAreMappedBackAndCutToTheirWidths) {
   const AdifImport result = ImportAdif(adi, "LOG", false);
   ASSERT_FALSE(result.refusedWhole) << result.error;
   EXPECT_EQ(result.imported, 1) << (result.messages.empty() ? "" : result.messages[0]);
-  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  const std::vector<LogRecord> records = DecodeRecords(TempDir::Read("LOG.LOG"));
   ASSERT_EQ(records.size(), 1u);
   const LogRecord& r = records[0];
   EXPECT_EQ(r.callsign, "DL1ABC/P/MMX");
@@ -240,7 +234,7 @@ TEST_F(ImportAdifTest, AContestLogTakesSerialExchangeAndMultiplier) {
       "<STX_STRING:7>599-WPA<SRX_STRING:3>599<APP_LOGWBL_MULT:3>WPA<NAME:3>Tim<EOR>",
       "CONTEST", true);
   ASSERT_FALSE(result.refusedWhole) << result.error;
-  const std::vector<LogRecord> records = Records(TempDir::Read("CONTEST.LOG"));
+  const std::vector<LogRecord> records = DecodeRecords(TempDir::Read("CONTEST.LOG"));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].name, "007       ");
   EXPECT_EQ(records[0].reportSent, "599-WPA   ");
@@ -277,7 +271,7 @@ TEST_F(ImportAdifTest, ACallThatIsNoCallsignRefusesItsRecord) {
                             "<QSO_DATE:8>20240301<TIME_ON:4>0900<EOR>\n";
     const AdifImport result = ImportAdif(adi, log, false);
     ASSERT_FALSE(result.refusedWhole) << result.error;
-    const std::vector<LogRecord> records = Records(TempDir::Read(log + ".LOG"));
+    const std::vector<LogRecord> records = DecodeRecords(TempDir::Read(log + ".LOG"));
     if (c.stored == nullptr) {
       EXPECT_EQ(result.refused, 1) << c.call;
       ASSERT_EQ(result.messages.size(), 1u) << c.call;
@@ -306,7 +300,7 @@ TEST_F(ImportAdifTest, AFieldOverTheLimitRefusesItsRecordWithItsPlace) {
   EXPECT_EQ(result.imported, 2);
   ASSERT_EQ(result.messages.size(), 1u);
   EXPECT_EQ(result.messages[0], "record 2 (line 3): COMMENT is longer than 1048576 bytes");
-  const std::vector<LogRecord> records = Records(TempDir::Read("LOG.LOG"));
+  const std::vector<LogRecord> records = DecodeRecords(TempDir::Read("LOG.LOG"));
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1].callsign, "K1AC        ");
   EXPECT_EQ(records[1].notepad, 0);   // a note of nothing but line ends is no note

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kCtyCsv = "/usr/share/hamradio-files/cty.csv";
+const std::string kInstalledCtyCsv = "/usr/share/hamradio-files/cty.csv";
 
 struct Expected {
   int number = 0;
@@ -107,8 +107,8 @@ class DxccTableTest : public DxTest {
 };
 
 TEST_F(DxccTableTest, ConvertedFromCtyCsvAgreesWithCtyCsv) {
-  const std::string csv = ReadFile(kCtyCsv);
-  if (csv.empty()) GTEST_SKIP() << kCtyCsv << " not installed (Debian hamradio-files)";
+  const std::string csv = ReadFile(kInstalledCtyCsv);
+  if (csv.empty()) GTEST_SKIP() << kInstalledCtyCsv << " not installed (Debian hamradio-files)";
   const CtyConversion conversion = ConvertCtyCsvToPrefixLib(csv);
   InstallPrefixLib(conversion.prefixLib);
   DxccTableState table;
@@ -121,8 +121,8 @@ TEST_F(DxccTableTest, ConvertedFromCtyCsvAgreesWithCtyCsv) {
 }
 
 TEST_F(DxccTableTest, ShippedFilesAgreeWithCtyCsv) {
-  const std::string csv = ReadFile(kCtyCsv);
-  if (csv.empty()) GTEST_SKIP() << kCtyCsv << " not installed (Debian hamradio-files)";
+  const std::string csv = ReadFile(kInstalledCtyCsv);
+  if (csv.empty()) GTEST_SKIP() << kInstalledCtyCsv << " not installed (Debian hamradio-files)";
   const std::string data = std::string(LOGWBL_SOURCE_DIR) + "/data/";
   const std::string prefixLib = ReadFile(data + "PREFIX.LIB");
   InstallPrefixLib(prefixLib);

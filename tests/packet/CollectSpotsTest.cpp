@@ -5,6 +5,7 @@
 #include <string>
 #include "packet/CollectSpots.h"
 #include "packet/PacketState.h"
+#include "SpotLines.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ const std::string kJa1abc =
     "DX de W3LPL:     14025.0  JA1ABC       Up 2 good signal               2130Z\r\n";
 const std::string kJa1abcSpot =
     "14025.0  JA1ABC       Up 2 good signal               2130Z";
-
-// A spot line for the callsign and frequency column (7 characters), padded as the node does.
-std::string SpotLine(const std::string& freq7, const std::string& call, const std::string& time) {
-  std::string call13 = (call + std::string(13, ' ')).substr(0, 13);
-  return "DX de K1TTT:     " + freq7 + "  " + call13 + std::string(31, ' ') + time + "Z\r\n";
-}
 
 class CollectSpotsTest : public ::testing::Test {
  protected:
@@ -79,13 +74,13 @@ TEST_F(CollectSpotsTest, DropRules) {
 TEST_F(CollectSpotsTest, TheSameSpotIsStoredOnce) {
   CollectSpots(kJa1abc);
   CollectSpots(kJa1abc);
-  CollectSpots(SpotLine("21025.0", "VK2XX", "2131"));
+  CollectSpots(SpotLine("21025.0", "VK2XX", "", "2131"));
   CollectSpots(kJa1abc);
   EXPECT_EQ(Count(), 2);
 }
 
 TEST_F(CollectSpotsTest, TheEleventhSpotDropsTheOldest) {
-  for (int i = 0; i < 11; ++i) CollectSpots(SpotLine("14025.0", "DL" + std::to_string(i) + "AA", "2130"));
+  for (int i = 0; i < 11; ++i) CollectSpots(SpotLine("14025.0", "DL" + std::to_string(i) + "AA", "", "2130"));
   ASSERT_EQ(Count(), 10);
   EXPECT_EQ(Slot(1).substr(9, 4), "DL1A");
   EXPECT_EQ(Slot(10).substr(9, 5), "DL10A");
@@ -93,7 +88,7 @@ TEST_F(CollectSpotsTest, TheEleventhSpotDropsTheOldest) {
 
 TEST_F(CollectSpotsTest, SeveralLinesInOneChunkAreAllKept) {
   std::string burst;
-  for (int i = 0; i < 4; ++i) burst += SpotLine(" 3505.0", "G" + std::to_string(i) + "ABC", "0100");
+  for (int i = 0; i < 4; ++i) burst += SpotLine(" 3505.0", "G" + std::to_string(i) + "ABC", "", "0100");
   CollectSpots(burst);
   ASSERT_EQ(Count(), 4);
   EXPECT_EQ(Slot(1).substr(0, 7), " 3505.0");

@@ -3,6 +3,7 @@
 // announce line, and picking a spot (the radio tuned, the spot record filled).
 #include <string>
 #include "PacketTestSupport.h"
+#include "SpotLines.h"
 #include "state/ProgramState.h"
 #include "logging/LoggingState.h"
 #include "logstore/LogStore.h"
@@ -11,12 +12,6 @@
 #include "radio/RadioState.h"
 
 namespace {
-
-std::string SpotLine(const std::string& freq7, const std::string& call, const std::string& comment) {
-  std::string call13 = (call + std::string(13, ' ')).substr(0, 13);
-  std::string comment31 = (comment + std::string(31, ' ')).substr(0, 31);
-  return "DX de K1TTT:     " + freq7 + "  " + call13 + comment31 + "2130Z\r\n";
-}
 
 class PacketClusterWindowTest : public PacketTest {
  protected:

@@ -7,19 +7,9 @@
 #include "packet/PacketState.h"
 #include "logstore/Callsign.h"
 #include "packet/SpotMode.h"
+#include "SpotLines.h"
 
 namespace {
-
-// A spot line with the frequency ending in column 24 and the callsign from column 27, as a
-// node writes it (a wide frequency reaches into the spotter's padding).
-std::string SpotLine(const std::string& freq, const std::string& call,
-                     const std::string& comment = "") {
-  std::string head = "DX de K1TTT:";
-  head += std::string(24 - head.size() - freq.size(), ' ') + freq + "  ";
-  std::string call13 = (call + std::string(13, ' ')).substr(0, 13);
-  std::string comment31 = (comment + std::string(31, ' ')).substr(0, 31);
-  return head + call13 + comment31 + "2130Z\r\n";
-}
 
 class SpotParsingTest : public ::testing::Test {
  protected:

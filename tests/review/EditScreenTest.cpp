@@ -15,10 +15,10 @@ using platform::kScanF1;
 using platform::kScanPgDn;
 using platform::kScanPgUp;
 using platform::kScanUp;
-constexpr uint8_t kScanF2 = platform::kScanF1 + 1;
-constexpr uint8_t kScanF3 = platform::kScanF1 + 2;
-constexpr uint8_t kScanF4 = platform::kScanF1 + 3;
-constexpr uint8_t kScanF7 = platform::kScanF1 + 6;
+using platform::kScanF2;
+using platform::kScanF3;
+using platform::kScanF4;
+using platform::kScanF7;
 
 class EditScreenTest : public ReviewTest {
  protected:

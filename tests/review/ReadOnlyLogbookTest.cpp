@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint8_t kScanF2 = platform::kScanF1 + 1;
+using platform::kScanF2;
 
 class ReadOnlyLogbookTest : public PrintTest {
  protected:

@@ -20,7 +20,7 @@ namespace {
 
 using platform::kScanDown;
 using platform::kScanF1;
-constexpr uint8_t kScanF2 = platform::kScanF1 + 1;
+using platform::kScanF2;
 using platform::kScanUp;
 
 LogRecord Rec(const std::string& call, const std::string& mode, const std::string& state,

@@ -22,6 +22,7 @@
 #include "screen/FieldEditor.h"
 #include "setup/Config.h"
 #include "setup/ContestSettings.h"
+#include "support/RecordBytes.h"
 #include "support/TempDir.h"
 
 class FreshStateTest : public ::testing::Test {
@@ -70,11 +71,7 @@ class FreshStateTest : public ::testing::Test {
 
   // The records of a logbook file as they are on disk.
   static std::vector<LogRecord> FileRecords(const std::string& name) {
-    std::string bytes = FileBytes(name);
-    std::vector<LogRecord> records;
-    for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength)
-      records.push_back(DecodeRecord(bytes.substr(at, kRecordLength)));
-    return records;
+    return DecodeRecords(FileBytes(name));
   }
 
   std::filesystem::path dir_;
