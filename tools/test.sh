@@ -12,43 +12,53 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # The end-to-end tests mostly wait for the program in tmux, so more of them run at once than
 # there are cores; the unit tests keep to one per core.
 e2e_jobs=${LOGWBL_E2E_JOBS:-$((jobs * 4 > 16 ? jobs * 4 : 16))}
+# run_tests TREE [LABELS]: the tests of the tree but those labelled LABELS, then end to end.
 run_tests() {
   local status=0
-  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE e2e || status=1
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE "${2:-e2e}" || status=1
   ctest --test-dir "$1" --output-on-failure -j"$e2e_jobs" -L e2e || status=1
   return $status
 }
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_TEST_PCH=ON
+# Both trees build the program at the release optimisation without debug information (which
+# does not change the code, only what a debugger sees), and the unit tests a folder's few
+# files at a time with their headers precompiled.
+tree_options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_TEST_PCH=ON -DLOGWBL_TEST_UNITY=ON)
+cmake -S . -B build "${tree_options[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 cmake --build build -j"$jobs"
 run_tests build
 
 # The checked tree: clang where installed, for its float checks as well. With clang it also
 # holds the fuzz targets (the same checks plus coverage), so the fuzz run needs no tree of
 # its own.
+# Its reports name the source lines, from line tables alone.
 sanitize_cxx=g++
 fuzz_targets=OFF
+line_tables=-g1
 if command -v clang++ >/dev/null; then
   sanitize_cxx=clang++
   fuzz_targets=ON
+  line_tables=-gline-tables-only
 fi
-CXX=$sanitize_cxx cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLOGWBL_SANITIZE=ON -DLOGWBL_FUZZ=$fuzz_targets -DLOGWBL_TEST_PCH=ON
+CXX=$sanitize_cxx cmake -S . -B build-sanitize "${tree_options[@]}" \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $line_tables -DNDEBUG" \
+  -DLOGWBL_SANITIZE=ON -DLOGWBL_FUZZ=$fuzz_targets
 cmake --build build-sanitize -j"$jobs"
 # Every report of every process (child processes and the programs run in tmux included) goes
 # to a file of its own; any file at all fails the run.
 reports=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-sanitize.XXXXXX")
 trap 'rm -rf "$reports" "$reports.one-process"' EXIT
-# The unit suite once more as one process, beside the tree's own run (it keeps to one core):
-# what tests leave behind for later ones shows only so.
+# The unit suite runs here as one process (the plain tree ran each test on its own), beside
+# the tree's other tests: what tests leave behind for later ones shows only so, and the
+# checks start once instead of once a test.
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
 LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  build-sanitize/unit_tests >"$reports.one-process" 2>&1 &
+  timeout 1200 build-sanitize/unit_tests >"$reports.one-process" 2>&1 &
 one_process=$!
 status=0
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  run_tests build-sanitize || status=1
+  run_tests build-sanitize 'e2e|unit' || status=1
 if ! wait "$one_process"; then
   cat "$reports.one-process" >&2
   echo "test.sh: the unit suite run as one process failed" >&2
