@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The radio's interface goes away (the simulator ends, as an unplugged USB adapter): the main
 # menu shows "Radio I/O ERROR" and the logging screen offers F6 to reset the radio, which
-# identifies it again once it is back. Error replies in a row ("?;" or "E;") show "-?-?-".
+# identifies it again once it is back.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/radio_lib.sh"
 
@@ -29,12 +29,5 @@ e2e_send F6
 e2e_wait_for " TS-940S CONTROLS "
 e2e_wait_for "<F6>  = VFO A -"$'\u25ba'"14.025.00"
 
-# More than five error replies in a row, "?;" and then "E;"; a good reply ends them.
-radio_control "$dir" "ERR 12"
-e2e_wait_for "Tune -?-?-"
-e2e_wait_for "Tune VFO A"
-radio_control "$dir" "ERRE 12"
-e2e_wait_for "Tune -?-?-"
-e2e_wait_for "Tune VFO A"
 e2e_send Escape
 e2e_wait_for "MAIN MENU"

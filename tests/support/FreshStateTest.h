@@ -15,6 +15,7 @@
 #include "state/Clock.h"
 #include "state/ProgramState.h"
 #include "logging/LoggingState.h"
+#include "logstore/GroupLog.h"
 #include "logstore/LogRecord.h"
 #include "logstore/LogStore.h"
 #include "platform/Files.h"
@@ -32,28 +33,35 @@ class FreshStateTest : public ::testing::Test {
 
   void SetUp() override { FreshStart(); }
 
+  // What a test set leaves behind is cleared too, for the tests that follow in the process.
   void TearDown() override {
     platform::FileCloseAll();
+    ResetProgramState();
     temp_.reset();
   }
 
   // May be called again within a test (a table test does, for each case).
   void FreshStart() {
     platform::headless::Reset({2026, 12, 20, 12, 0, 0, 0, 0});
+    ResetProgramState();
+    platform::FileCloseAll();
+    temp_.reset();
+    temp_.emplace(prefix_);
+    dir_ = temp_->Path();
+  }
+
+  static void ResetProgramState() {
     Program() = ProgramState();
     Cfg() = Config();
     Contest() = ContestSettings();
     Log() = LogStore();
+    GroupClear();                       // no other position's QSOs
     Logging() = LoggingState();
     Clock() = ClockState();
     Editor() = FieldEditorState();
     SetAwardHooks(nullptr, nullptr);   // start-up registers them; a test asks for them
     MasterScp() = MasterScpState();     // and the known calls: none, unless a test builds them
     MasterScp().tried = true;
-    platform::FileCloseAll();
-    temp_.reset();
-    temp_.emplace(prefix_);
-    dir_ = temp_->Path();
   }
 
   // Writes TEST.LOG from the records, loads it as the logbook in use and opens its files.
