@@ -20,9 +20,9 @@ run_tests() {
   return $status
 }
 # Both trees build the program at the release optimisation without debug information (which
-# does not change the code, only what a debugger sees), and the unit tests a folder's few
-# files at a time with their headers precompiled.
-tree_options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_TEST_PCH=ON -DLOGWBL_TEST_UNITY=ON)
+# does not change the code, only what a debugger sees), the most used headers precompiled,
+# and the unit tests a folder's few files at a time.
+tree_options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_PCH=ON -DLOGWBL_TEST_UNITY=ON)
 cmake -S . -B build "${tree_options[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 cmake --build build -j"$jobs"
 run_tests build

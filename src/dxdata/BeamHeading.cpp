@@ -11,7 +11,11 @@
 
 // Each product and sum is rounded to single precision on its own: no fused multiply-add,
 // which some processors would otherwise use and which shifts the last bit of a step.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#else
 #pragma GCC optimize("fp-contract=off")
+#endif
 
 namespace {
 

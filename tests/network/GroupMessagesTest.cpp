@@ -9,7 +9,6 @@
 TEST(GroupMessagesTest, NetworkSettings) {
   struct Case {
     const char* text;
-    bool ok;
     bool tls;
     const char* user;
     const char* password;
@@ -17,34 +16,30 @@ TEST(GroupMessagesTest, NetworkSettings) {
     int port;
     const char* group;
   };
-  const Case cases[] = {
-      {"mqtt://broker/FD", true, false, "", "", "broker", 1883, "FD"},
-      {"mqtt://127.0.0.1:1884/W1AW", true, false, "", "", "127.0.0.1", 1884, "W1AW"},
-      {"mqtts://op:s3cret@example.org/FD", true, true, "op", "s3cret", "example.org", 8883, "FD"},
-      {"mqtt://op@host:99/G", true, false, "op", "", "host", 99, "G"},
-      {"http://broker/FD", false},
-      {"mqtt://broker", false},
-      {"mqtt://broker/", false},
-      {"mqtt://broker/F/D", false},
-      {"mqtt://broker/F+", false},
-      {"mqtt://:1883/FD", false},
-      {"mqtt://broker:99999/FD", false},
-      {"mqtt://:pw@broker/FD", false},
+  const Case accepted[] = {
+      {"mqtt://broker/FD", false, "", "", "broker", 1883, "FD"},
+      {"mqtt://127.0.0.1:1884/W1AW", false, "", "", "127.0.0.1", 1884, "W1AW"},
+      {"mqtts://op:s3cret@example.org/FD", true, "op", "s3cret", "example.org", 8883, "FD"},
+      {"mqtt://op@host:99/G", false, "op", "", "host", 99, "G"},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : accepted) {
     NetworkSetting setting;
     std::string why;
-    EXPECT_EQ(ParseNetworkSetting(c.text, setting, why), c.ok) << c.text;
-    if (!c.ok) {
-      EXPECT_FALSE(why.empty()) << c.text;
-      continue;
-    }
+    ASSERT_TRUE(ParseNetworkSetting(c.text, setting, why)) << c.text << ": " << why;
     EXPECT_EQ(setting.tls, c.tls) << c.text;
     EXPECT_EQ(setting.user, c.user) << c.text;
     EXPECT_EQ(setting.password, c.password) << c.text;
     EXPECT_EQ(setting.host, c.host) << c.text;
     EXPECT_EQ(setting.port, c.port) << c.text;
     EXPECT_EQ(setting.group, c.group) << c.text;
+  }
+  for (const char* text : {"http://broker/FD", "mqtt://broker", "mqtt://broker/", "mqtt://broker/F/D",
+                           "mqtt://broker/F+", "mqtt://:1883/FD", "mqtt://broker:99999/FD",
+                           "mqtt://:pw@broker/FD"}) {
+    NetworkSetting setting;
+    std::string why;
+    EXPECT_FALSE(ParseNetworkSetting(text, setting, why)) << text;
+    EXPECT_FALSE(why.empty()) << text;
   }
 }
 

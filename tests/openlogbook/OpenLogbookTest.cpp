@@ -63,8 +63,6 @@ class OpenLogbookTest : public LogstoreDirTest {
   }
 };
 
-}  // namespace
-
 TEST_F(OpenLogbookTest, EnterOnTheDefaultCreatesTheLogbook) {
   hl::PushEnter();
   hl::PushText("Y");
@@ -575,3 +573,5 @@ TEST_F(OpenLogbookTest, AnIncompleteRecordOfAHeldLogbookIsNotOffered) {
   EXPECT_FALSE(std::filesystem::exists("HELD.CUT"));
   close(holder);
 }
+
+}  // namespace

@@ -201,7 +201,7 @@ TEST_F(SearchTest, KilledDiskSearchKeepsTheOldRecordsAndWholeMatches) {
     TempDir::Write("TEST.NOT", notes);
     WriteLog(records);
     TempDir::Write("OUT.LOG", existing);
-    const KillOutcome outcome = RunWithKillPoint(limit, [this] {
+    const KillOutcome outcome = RunWithKillPoint(limit, [] {
       ChooseOutput(-1);
       NameFile("OUT");
       SlowText("2");
@@ -216,7 +216,9 @@ TEST_F(SearchTest, KilledDiskSearchKeepsTheOldRecordsAndWholeMatches) {
     ASSERT_GE(out.size(), existing.size()) << limit;
     EXPECT_EQ(out.substr(0, existing.size()), existing) << limit;
     const std::vector<LogRecord> found = FileRecords("OUT.LOG");
-    if (limit == kNoKillPoint) EXPECT_EQ(found.size(), 2u + kMatches);
+    if (limit == kNoKillPoint) {
+      EXPECT_EQ(found.size(), 2u + kMatches);
+    }
     for (size_t i = 2; i < found.size(); ++i) {
       const int n = static_cast<int>(i) - 1;
       EXPECT_EQ(RightTrim(found[i].callsign), "Q9A" + std::to_string(n)) << limit;

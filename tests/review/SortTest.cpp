@@ -183,7 +183,7 @@ TEST_F(SortTest, OrdersByCallsignFrequencyAndDateTime) {
 TEST_F(SortTest, KeysCompareAsUnsignedByteCodesSoCodePageLettersComeAfterZ) {
   // Names in file order: Ä (0x8E), Z, ß (0xE1), A, é (0x82), Ö (0x99), a (0x61).
   const char* const names[] = {"\x8EGER", "ZORRO",     "\xE1TRASSE", "ALPHA",
-                               "\x82" "COLE", "\x99STER", "alpha"};
+                               ("\x82" "COLE"), "\x99STER", "alpha"};
   std::vector<LogRecord> records;
   for (const char* name : names) {
     LogRecord rec = At("K" + std::to_string(records.size() + 1), kDay);
