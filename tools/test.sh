@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 source tools/install-missing.sh
 install_missing
 jobs=$(nproc 2>/dev/null || echo 2)
+# Where the time goes: each stage's end, in seconds since the start.
+stage() { echo "test.sh: $1 after ${SECONDS} s"; }
 # The end-to-end tests mostly wait for the program in tmux, so more of them run at once than
 # there are cores; the unit tests keep to one per core.
 e2e_jobs=${LOGWBL_E2E_JOBS:-$((jobs * 4 > 16 ? jobs * 4 : 16))}
@@ -25,7 +27,9 @@ run_tests() {
 tree_options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_PCH=ON -DLOGWBL_TEST_UNITY=ON)
 cmake -S . -B build "${tree_options[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 cmake --build build -j"$jobs"
+stage "plain tree built"
 run_tests build
+stage "plain tree tested"
 
 # The checked tree: clang where installed, for its float checks as well. With clang it also
 # holds the fuzz targets (the same checks plus coverage), so the fuzz run needs no tree of
@@ -43,6 +47,7 @@ CXX=$sanitize_cxx cmake -S . -B build-sanitize "${tree_options[@]}" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $line_tables -DNDEBUG" \
   -DLOGWBL_SANITIZE=ON -DLOGWBL_FUZZ=$fuzz_targets
 cmake --build build-sanitize -j"$jobs"
+stage "checked tree built"
 # Every report of every process (child processes and the programs run in tmux included) goes
 # to a file of its own; any file at all fails the run.
 reports=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-sanitize.XXXXXX")
@@ -65,6 +70,7 @@ if ! wait "$one_process"; then
   status=1
 fi
 rm -f "$reports.one-process"
+stage "checked tree tested"
 [ "$status" = 0 ] || exit 1
 if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/* >&2
@@ -76,4 +82,5 @@ if [ "$fuzz_targets" = ON ]; then
   # A finding is reported and kept in the build tree; the source tree stays as it is.
   LOGWBL_FUZZ_BUILD=build-sanitize LOGWBL_FUZZ_FINDINGS="$PWD/build-sanitize/fuzz-findings" \
     bash tools/fuzz.sh "${LOGWBL_FUZZ_SECONDS:-5}"
+  stage "fuzz targets run"
 fi
