@@ -92,11 +92,14 @@ assert text(105, 4) == "CW  ", repr(text(105, 4))
 PY
 
 # A rig that stops answering: the entry keeps the last reading, and the panel marks it old.
+# The port is opened again with the screen: a move made on the rig shows once hamlib has
+# opened it and read it.
 e2e_open_logging
-e2e_wait_for "<PgUp/PgDn> = Tune VFO A"
+rig F 7025020
+e2e_wait_for "FREQUENCY -"$'\u25ba'"7.025.02"
 kill -STOP "$rigctld_pid"
 e2e_wait_for "<PgUp/PgDn> = Tune VFO A OLD"
-e2e_screen | grep -qF "FREQUENCY -"$'\u25ba'"7.025.01" || e2e_fail "the last reading is gone"
+e2e_screen | grep -qF "FREQUENCY -"$'\u25ba'"7.025.02" || e2e_fail "the last reading is gone"
 kill -CONT "$rigctld_pid"
 e2e_wait_gone "Tune VFO A OLD"
 e2e_send Escape
