@@ -109,6 +109,13 @@ size_t AnswerEnd(const std::string& text) {
 
 bool RigctldAnswerEnded(const std::string& text) { return AnswerEnd(text) != std::string::npos; }
 
+int RigctldAnswerCode(const std::string& text) {
+  const size_t end = AnswerEnd(text);
+  if (end == std::string::npos) return 0;
+  const size_t line = text.rfind("RPRT ", end - 1);
+  return std::atoi(text.c_str() + line + 5);
+}
+
 bool RigctldVfoInfo(const std::string& text, CatStatus& status) {
   const size_t end = AnswerEnd(text);
   if (end == std::string::npos) return false;

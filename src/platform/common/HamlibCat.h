@@ -64,6 +64,8 @@ class HamlibCat {
 inline constexpr const char* kRigctldVfoInfo = "+\\get_vfo_info currVFO\n";
 bool RigctldAnswerEnded(const std::string& text);
 bool RigctldVfoInfo(const std::string& text, CatStatus& status);
+// rigctld's error code in its whole answer in TEXT, 0 for none.
+int RigctldAnswerCode(const std::string& text);
 
 // hamlib's error code in a few words for the operator (hamlib's own text carries its trace).
 std::string HamlibErrorText(int rc);

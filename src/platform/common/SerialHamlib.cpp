@@ -173,6 +173,7 @@ class HamlibDevice : public SerialDevice {
   std::string ModelName() override;
   bool WholeFrequency() override { return true; }
   bool Stale() override;
+  bool WakesOnChange() override { return true; }
 
  private:
   void Open(std::unique_lock<std::mutex>& lock);
@@ -314,9 +315,9 @@ CatReply HamlibDevice::ReadFrequencyMode(std::unique_lock<std::mutex>& lock, Cat
   if (directWanted_) {
     int fd = direct_;
     lock.unlock();
-    if (fd < 0) fd = OpenRigctldReading(rigctld_);
+    if (fd < 0) fd = ConnectRigctld(rigctld_);  // rigctld that takes none is gone
     std::string text;
-    CatOutcome outcome = fd < 0 ? CatOutcome::kSilent
+    CatOutcome outcome = fd < 0 ? CatOutcome::kLost
                                 : RigctldExchange(fd, kRigctldVfoInfo, text, RigctldAnswerEnded);
     lock.lock();
     direct_ = fd;
@@ -326,8 +327,12 @@ CatReply HamlibDevice::ReadFrequencyMode(std::unique_lock<std::mutex>& lock, Cat
       direct_ = -1;
     }
     if (outcome == CatOutcome::kLost) return {outcome, "", HamlibErrorText(-RIG_EIO)};
-    if (outcome != CatOutcome::kAnswered || !RigctldVfoInfo(text, status))
+    if (outcome != CatOutcome::kAnswered || !RigctldVfoInfo(text, status)) {
+      // rigctld answers, but its rig is gone or switched off.
+      const int code = RigctldAnswerCode(text);
+      if (code == -RIG_EIO || code == -RIG_EPOWER) return {CatOutcome::kLost, "", HamlibErrorText(code)};
       return {CatOutcome::kSilent, "", ""};
+    }
   } else {
     lock.unlock();
     CatReply hz = cat_.CurrentFrequency();
