@@ -225,7 +225,8 @@ TEST(RigctldVfoInfoTest, TheAnswerGivesFrequencyModeAndSplitOrNothing) {
   const Code codes[] = {
       {"get_vfo_info: currVFO\nRPRT -6\n", -6}, {"get_vfo_info: currVFO\nRPRT -11\n", -11},
       {"get_vfo_info: currVFO\nFreq: 14074000\nRPRT 0\n", 0}, {"get_vfo_info: currVFO\n", 0}};
-  for (const Code& c : codes) EXPECT_EQ(platform::serial::RigctldAnswerCode(c.text), c.code) << c.text;
+  for (const Code& c : codes)
+    EXPECT_EQ(platform::serial::RigctldAnswerCode(c.text), c.code) << c.text;
   EXPECT_FALSE(platform::serial::RigctldAnswerEnded("get_vfo_info: currVFO\nFreq: 1407"));
   EXPECT_FALSE(platform::serial::RigctldAnswerEnded("get_vfo_info: currVFO\nRPRT 0"));
   EXPECT_TRUE(platform::serial::RigctldAnswerEnded(answer("14074000", "USB", "0", "0")));

@@ -330,7 +330,8 @@ CatReply HamlibDevice::ReadFrequencyMode(std::unique_lock<std::mutex>& lock, Cat
     if (outcome != CatOutcome::kAnswered || !RigctldVfoInfo(text, status)) {
       // rigctld answers, but its rig is gone or switched off.
       const int code = RigctldAnswerCode(text);
-      if (code == -RIG_EIO || code == -RIG_EPOWER) return {CatOutcome::kLost, "", HamlibErrorText(code)};
+      if (code == -RIG_EIO || code == -RIG_EPOWER)
+        return {CatOutcome::kLost, "", HamlibErrorText(code)};
       return {CatOutcome::kSilent, "", ""};
     }
   } else {
