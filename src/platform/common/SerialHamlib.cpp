@@ -475,7 +475,8 @@ int HamlibDevice::Write(const uint8_t* data, int len) {
       commands_.emplace_back(command, writes_);
   }
   if (pending_.size() > kCommandLimit) pending_.clear();
-  cv_.notify_all();
+  // A query answered here is read by the writer itself: only commands wake the I/O thread.
+  if (!commands_.empty()) cv_.notify_all();
   return len;
 }
 
