@@ -212,6 +212,7 @@ class HamlibDevice : public SerialDevice {
   static constexpr int kProbed = -1;
   int probe_ = kNotProbed;
   bool idWanted_ = false;    // "ID" came before the rig had answered
+  bool running_ = false;     // a set command is being made
   bool opened_ = false;
   bool gone_ = false;
   bool woken_ = false;
@@ -425,7 +426,9 @@ void HamlibDevice::Wait(int timeoutMs, bool forWrite) {
     auto [command, write] = commands_.front();
     commands_.pop_front();
     if (!IsQuery(command)) {
+      running_ = true;
       RunCommand(lock, command, write);
+      running_ = false;
       return;
     }
     if (write != writes_) return;  // the link gave up on it: not made at all
@@ -468,8 +471,9 @@ int HamlibDevice::Write(const uint8_t* data, int len) {
       else idWanted_ = true;
       continue;
     }
-    // A query behind set commands not yet made waits for them, so it sees what they set.
-    if (IsQuery(command) && opened_ && commands_.empty())
+    // A query behind set commands not yet made (or under way) waits for them, so it sees
+    // what they set.
+    if (IsQuery(command) && opened_ && commands_.empty() && !running_)
       replies_ += AnswerFromReading(command);
     else
       commands_.emplace_back(command, writes_);
