@@ -6,7 +6,8 @@
 // from that latest reading, so a slow rig never holds the screen nor misses the link's reply
 // deadline. Commands that set something go to the rig in turn, and what they changed is read
 // again at once. Behind rigctld the frequency, mode and split come in one answer on a
-// connection of the port's own. A rig that cannot be opened or goes away drops CTS, as a lost interface does.
+// connection of the port's own. A rig that cannot be opened or goes away drops CTS, as a lost
+// interface does.
 #include <hamlib/rig.h>
 #include <netdb.h>
 #include <poll.h>
@@ -31,7 +32,7 @@ constexpr const char* kNetRetries = "0";
 constexpr int64_t kReadingEveryMs = 1000;  // the link polls once a second
 constexpr int64_t kVfoStateEveryMs = 5000;  // VFO, transmit, split and the other VFO
 constexpr int64_t kReadingLeadMs = 150;     // a reading ends this long before the link asks
-constexpr int kNetTimeoutMsValue = 1500;
+constexpr int kNetTimeoutMs = 1500;      // a rigctld that does not answer
 constexpr int64_t kStaleMs = 3000;         // a reading older than this is marked on the panel
 constexpr int kCapsWaitMs = 1500;          // rigctld's answer with its rig's model name
 
@@ -74,7 +75,7 @@ CatOutcome RigctldExchange(int fd, const std::string& request, std::string& text
   if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) !=
       static_cast<ssize_t>(request.size()))
     return CatOutcome::kLost;
-  const int64_t until = NowMs() + kNetTimeoutMsValue;
+  const int64_t until = NowMs() + kNetTimeoutMs;
   while (!done(text)) {
     int64_t left = until - NowMs();
     pollfd p{fd, POLLIN, 0};
@@ -203,8 +204,8 @@ class HamlibDevice : public SerialDevice {
   int64_t readingDue_ = 0;  // when the next reading is made (monotonic ms)
   int64_t vfoStateDue_ = 0; // when the next one also reads the VFO state
   int64_t queryAt_ = 0;     // when the link last asked for the status
-  int direct_ = -1;         // rigctld's connection for the frequency and mode, or -1
-  bool directWanted_ = false;  // rigctld without a VFO on every command: direct_ is remade
+  int direct_ = -1;         // rigctld's connection for the frequency, mode and split, or -1
+  bool directWanted_ = false;  // rigctld tells them in one answer: a lost direct_ is remade
   unsigned writes_ = 0;   // writes so far: a reply to a call made before the last is stale
   bool identified_ = false;  // the rig (or its rigctld) answers: "ID" is answered
   // rigctld's own connection for its rig's model: kNotProbed, its descriptor, or kProbed.
@@ -580,7 +581,7 @@ std::unique_ptr<SerialDevice> OpenRigctld(const std::string& hostPort, std::stri
   RIG* rig = NewRig(label, RIG_MODEL_NETRIGCTL, error);
   if (!rig) return nullptr;
   SetConf(rig, "rig_pathname", hostPort);
-  SetConf(rig, "timeout", std::to_string(kNetTimeoutMsValue));
+  SetConf(rig, "timeout", std::to_string(kNetTimeoutMs));
   SetConf(rig, "retry", kNetRetries);
   return std::make_unique<HamlibDevice>(rig, label, hostPort);
 }
