@@ -122,7 +122,8 @@ bool RigctldVfoInfo(const std::string& text, CatStatus& status) {
   const std::string answer = text.substr(0, end);
   const bool ok = answer.size() >= 7 && answer.compare(answer.size() - 7, 7, "RPRT 0\n") == 0;
   const std::string hz = ValueOf(answer, "Freq");
-  if (!ok || hz.empty() || hz.size() > 15 || hz.find_first_not_of("0123456789.") != std::string::npos)
+  if (!ok || hz.empty() || hz.size() > 15 ||
+      hz.find_first_not_of("0123456789.") != std::string::npos)
     return false;
   status.digits = Digits(std::strtod(hz.c_str(), nullptr));
   const std::string mode = ValueOf(answer, "Mode");
