@@ -45,6 +45,9 @@ class SerialDevice {
   virtual bool WholeFrequency() { return false; }
   // True when the device's last reading of the rig is too old to trust.
   virtual bool Stale() { return false; }
+  // True when the device's lines and bytes change only while its own Wait runs, which then
+  // returns: its I/O thread need not look at them between wake-ups.
+  virtual bool WakesOnChange() { return false; }
 };
 
 // The device name of a port: LOGWBL_COM1 ... LOGWBL_COM16, default /dev/ttyS0 ... /dev/ttyS15.

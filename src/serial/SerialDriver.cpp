@@ -22,7 +22,8 @@ constexpr int kPorts = 16;
 constexpr int kSlots = 2;
 // The I/O thread's longest sleep when nothing arrives; closing wakes it at once. A line is
 // looked at every half second for its modem lines; a stream has none, and its data, its end
-// and writes wake the wait, so a quiet stream costs almost no wake-ups.
+// and writes wake the wait, so a quiet stream costs almost no wake-ups; nor does a device
+// that wakes its own wait when anything changes.
 constexpr int kIdleWaitMs = 500;
 constexpr int kStreamIdleWaitMs = 10000;
 // The pauses between tries to reopen a port that went away: doubling from the first, at most
@@ -254,6 +255,7 @@ void IoThread(Slot* s) {
     bool sending;
     bool full;
     bool stream;
+    bool quiet;
     {
       std::unique_lock lock(s->m);
       if (s->reconnect && (!s->device || s->gone)) {
@@ -267,6 +269,7 @@ void IoThread(Slot* s) {
         break;
       }
       stream = s->device->Stream();
+      quiet = stream || s->device->WakesOnChange();
       sending = s->tx.count > 0;
       full = StreamFull(*s);
       // The device would wake the wait at once while it has bytes: wait for room instead.
@@ -274,7 +277,7 @@ void IoThread(Slot* s) {
         s->room.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs),
                          [s] { return s->stop || !StreamFull(*s); });
     }
-    if (!full) s->device->Wait(stream ? kStreamIdleWaitMs : kIdleWaitMs, sending);
+    if (!full) s->device->Wait(quiet ? kStreamIdleWaitMs : kIdleWaitMs, sending);
     std::lock_guard lock(s->m);
     if (s->stop) break;
     if (Service(*s)) platform::IdleWake();  // a wait for these bytes ends now

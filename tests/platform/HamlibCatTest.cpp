@@ -192,6 +192,57 @@ TEST(HamlibCatPartialRigTest, ARigWithoutVfoSelectionRefusesItAndStillAnswersThe
   rig_cleanup(rig);
 }
 
+// rigctld's answer to "\\get_vfo_info currVFO" in its extended form, as the port reads it.
+TEST(RigctldVfoInfoTest, TheAnswerGivesFrequencyModeAndSplitOrNothing) {
+  auto answer = [](const std::string& freq, const std::string& mode, const std::string& split,
+                   const std::string& rprt) {
+    return "get_vfo_info: currVFO\nFreq: " + freq + "\nMode: " + mode + "\nWidth: 2400\nSplit: " +
+           split + "\nSatMode: 0\nRPRT " + rprt + "\n";
+  };
+  struct Case { std::string text; bool read; const char* digits; char mode; char split; };
+  const Case cases[] = {
+      {answer("14074000", "USB", "0", "0"), true, "00014074000", '2', '0'},
+      {answer("7025000.000000", "CW", "1", "0"), true, "00007025000", '3', '1'},
+      {answer("432100000", "PKTUSB", "0", "0"), true, "00432100000", '2', '0'},
+      {answer("1296200000", "FM", "0", "0"), true, "01296200000", '4', '0'},
+      {answer("3525000", "LSB", "0", "0"), true, "00003525000", '1', '0'},
+      {answer("14074000", "", "0", "0"), true, "00014074000", '0', '0'},  // no mode told
+      {answer("14074000", "USB", "0", "-11"), false, "", '0', '0'},      // refused
+      {answer("", "USB", "0", "0"), false, "", '0', '0'},
+      {answer("14.07x", "USB", "0", "0"), false, "", '0', '0'},
+      {"get_vfo_info: currVFO\nRPRT -1\n", false, "", '0', '0'},        // an older rigctld
+      {"get_vfo_info: currVFO\nFreq: 14074000\nMode: USB\n", false, "", '0', '0'},  // not whole
+  };
+  for (const Case& c : cases) {
+    platform::serial::CatStatus status;
+    EXPECT_EQ(platform::serial::RigctldVfoInfo(c.text, status), c.read) << c.text;
+    if (!c.read) continue;
+    EXPECT_EQ(status.digits, c.digits) << c.text;
+    EXPECT_EQ(status.mode, c.mode) << c.text;
+    EXPECT_EQ(status.split, c.split) << c.text;
+  }
+  struct Code { const char* text; int code; };
+  const Code codes[] = {
+      {"get_vfo_info: currVFO\nRPRT -6\n", -6}, {"get_vfo_info: currVFO\nRPRT -11\n", -11},
+      {"get_vfo_info: currVFO\nFreq: 14074000\nRPRT 0\n", 0}, {"get_vfo_info: currVFO\n", 0}};
+  for (const Code& c : codes)
+    EXPECT_EQ(platform::serial::RigctldAnswerCode(c.text), c.code) << c.text;
+  EXPECT_FALSE(platform::serial::RigctldAnswerEnded("get_vfo_info: currVFO\nFreq: 1407"));
+  EXPECT_FALSE(platform::serial::RigctldAnswerEnded("get_vfo_info: currVFO\nRPRT 0"));
+  EXPECT_TRUE(platform::serial::RigctldAnswerEnded(answer("14074000", "USB", "0", "0")));
+}
+
+// The status reply as the port builds it from its reading, part by part.
+TEST(CatStatusTest, TheReplyPutsEachPartInItsPlace) {
+  platform::serial::CatStatus status;
+  status.digits = "00145000000";
+  status.transmit = '1';
+  status.mode = '4';
+  status.function = '1';
+  status.split = '1';
+  EXPECT_EQ(status.Reply(), StatusReply("00145000000", '1', '4', '1', '1'));
+}
+
 }  // namespace
 
 #else

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -14,10 +15,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 #include "platform/Serial.h"
 #include "platform/common/SerialKinds.h"
 
@@ -40,6 +43,13 @@ std::string Transact(SerialDevice& dev, const std::string& command, int waits = 
     got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
   }
   return got;
+}
+
+// The status reply's layout: "IF", 11 frequency digits, positions 14-28 the link ignores,
+// 29 transmit, 30 mode, 31 function (VFO), 32 scan, 33 split, 34-37 tone and shift, ";".
+std::string StatusReply(const std::string& hz11, char tx, char mode, char function, char split) {
+  return std::string("IF") + hz11 + "00000+000000000" + tx + mode + function + "0" + split +
+         "0000;";
 }
 
 // Waits as the I/O thread does until the device drops CTS, for at most ~5 s.
@@ -134,11 +144,136 @@ class Rigctld {
     waitpid(pid_, nullptr, 0);
     pid_ = 0;
   }
+  int Port() const { return port_; }
 
  private:
   int port_;
   pid_t pid_ = 0;
 };
+
+// rigctl sets the rig behind rigctld at PORT, as another program or the operator would; true
+// when it went well.
+bool Rigctl(int port, std::vector<std::string> args) {
+  std::string where = "127.0.0.1:" + std::to_string(port);
+  std::vector<const char*> argv = {"rigctl", "-m", "2", "-r", where.c_str()};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "rigctl", nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0)
+    return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A listening loopback socket on a free port, -1 when none could be had.
+int ListenOnFreePort(int& port) {
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof a;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 8) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size) != 0) {
+    close(fd);
+    return -1;
+  }
+  port = ntohs(a.sin_port);
+  return fd;
+}
+
+// rigctld as an older one is: a proxy in front of it that refuses "get_vfo_info" and passes
+// everything else on, counting the refusals.
+class WithoutVfoInfo {
+ public:
+  explicit WithoutVfoInfo(int rigctldPort) : back_(rigctldPort) {
+    listener_ = ListenOnFreePort(port_);
+    if (listener_ >= 0) accepting_ = std::thread([this] { Accept(); });
+  }
+  ~WithoutVfoInfo() {
+    stop_ = true;
+    if (listener_ >= 0) shutdown(listener_, SHUT_RDWR);
+    if (accepting_.joinable()) accepting_.join();
+    for (std::thread& t : links_) t.join();
+    if (listener_ >= 0) close(listener_);
+  }
+  std::string Name() const { return "rigctld:127.0.0.1:" + std::to_string(port_); }
+  int Refused() {
+    std::lock_guard lock(m_);
+    return refused_;
+  }
+
+ private:
+  void Accept() {
+    for (;;) {
+      int client = accept(listener_, nullptr, nullptr);
+      if (client < 0 || stop_) {
+        if (client >= 0) close(client);
+        return;
+      }
+      links_.emplace_back([this, client] { Carry(client); });
+    }
+  }
+  // One client's connection: lines to rigctld, but for the refused command, and back.
+  void Carry(int client) {
+    int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(back_));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string line;
+    if (connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+      while (!stop_) {
+        pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+        if (poll(p, 2, 100) < 0) break;
+        char buf[4096];
+        if (p[1].revents) {
+          ssize_t n = recv(server, buf, sizeof buf, 0);
+          if (n <= 0 || send(client, buf, static_cast<size_t>(n), MSG_NOSIGNAL) != n) break;
+        }
+        if (!p[0].revents) continue;
+        ssize_t n = recv(client, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        line.append(buf, static_cast<size_t>(n));
+        for (size_t end; (end = line.find('\n')) != std::string::npos; line.erase(0, end + 1)) {
+          std::string one = line.substr(0, end + 1);
+          if (one.find("get_vfo_info") != std::string::npos) {
+            {
+              std::lock_guard lock(m_);
+              ++refused_;
+            }
+            one = "RPRT -11\n";
+            send(client, one.data(), one.size(), MSG_NOSIGNAL);
+          } else {
+            send(server, one.data(), one.size(), MSG_NOSIGNAL);
+          }
+        }
+      }
+    }
+    close(server);
+    close(client);
+  }
+
+  int back_;
+  int port_ = 0;
+  int listener_ = -1;
+  std::atomic<bool> stop_{false};
+  std::thread accepting_;
+  std::vector<std::thread> links_;
+  std::mutex m_;
+  int refused_ = 0;
+};
+
+// Waits as the I/O thread does until the status reply is WANTED, for at most about 30 s; the
+// last reply.
+std::string StatusOnceItIs(SerialDevice& dev, const std::string& wanted) {
+  std::string got;
+  for (int i = 0; i < 3000 && got != wanted; ++i) {
+    got = Transact(dev, "IF;", 1);
+    dev.Wait(10, false);
+  }
+  return got;
+}
 
 TEST(SerialHamlibTest, NamesThatCannotBeOpenedSayWhy) {
   if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
@@ -229,13 +364,63 @@ TEST(SerialHamlibTest, RigctldThatStopsAnsweringIsASilentRadioAndOneThatGoesIsLo
   EXPECT_EQ(dev->Fault().rfind(rigctld.Name() + ":", 0), 0u) << dev->Fault();
 }
 
+// The port reads the frequency and mode every second and the VFO, split and the other VFO
+// more rarely; what the operator changes on the rig reaches every answer all the same.
+TEST(SerialHamlibTest, WhatTheRigChangesReachesEveryAnswer) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
+  Rigctld rigctld;
+  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
+  auto dev = Open(rigctld.Name());
+  ASSERT_TRUE(dev);
+  ASSERT_EQ(Transact(*dev, "ID;"), "ID009;");
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"F", "14074000", "M", "USB", "2400"}));
+  EXPECT_EQ(StatusOnceItIs(*dev, StatusReply("00014074000", '0', '2', '0', '0')),
+            StatusReply("00014074000", '0', '2', '0', '0'));
+
+  // Over to VFO B, on 7.025 MHz CW: the status names VFO B, each VFO's query has its own.
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"V", "VFOB"}));
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"F", "7025000", "M", "CW", "500"}));
+  EXPECT_EQ(StatusOnceItIs(*dev, StatusReply("00007025000", '0', '3', '1', '0')),
+            StatusReply("00007025000", '0', '3', '1', '0')) << dev->Fault();
+  EXPECT_EQ(Transact(*dev, "FB;"), "FB00007025000;");
+  EXPECT_EQ(Transact(*dev, "FA;"), "FA00014074000;");
+
+  // Back to VFO A, transmitting on VFO B.
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"V", "VFOA"}));
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"S", "1", "VFOB"}));
+  EXPECT_EQ(StatusOnceItIs(*dev, StatusReply("00014074000", '0', '2', '0', '1')),
+            StatusReply("00014074000", '0', '2', '0', '1'));
+  EXPECT_EQ(Transact(*dev, "FB;"), "FB00007025000;");
+}
+
+// A rigctld that cannot tell the frequency, mode and split in one answer is read through
+// hamlib's separate calls, and not asked again.
+TEST(SerialHamlibTest, ARigctldWithoutVfoInfoIsReadCallByCall) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
+  Rigctld rigctld;
+  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
+  WithoutVfoInfo older(rigctld.Port());
+  auto dev = Open(older.Name());
+  ASSERT_TRUE(dev);
+  ASSERT_EQ(Transact(*dev, "ID;"), "ID009;");
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"F", "21074000", "M", "USB", "2400"}));
+  EXPECT_EQ(StatusOnceItIs(*dev, StatusReply("00021074000", '0', '2', '0', '0')),
+            StatusReply("00021074000", '0', '2', '0', '0')) << dev->Fault();
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"F", "3525000", "M", "CW", "500"}));
+  EXPECT_EQ(StatusOnceItIs(*dev, StatusReply("00003525000", '0', '3', '0', '0')),
+            StatusReply("00003525000", '0', '3', '0', '0'));
+  EXPECT_EQ(Transact(*dev, "FA;"), "FA00003525000;");
+  EXPECT_EQ(older.Refused(), 1);
+}
+
 TEST(SerialHamlibTest, WhatTheLinkGaveUpOnIsNotAnsweredLate) {
   if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   Rigctld rigctld;
   if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
   auto dev = Open(rigctld.Name());
   ASSERT_TRUE(dev);
-  ASSERT_EQ(Transact(*dev, "FA00014074000;", 20), "");
+  // The port is open and has made the set command once the query behind it is answered.
+  ASSERT_EQ(Transact(*dev, "FA00014074000;FA;"), "FA00014074000;");
   // The port's I/O thread, while the test plays the radio link.
   std::atomic<bool> stop{false};
   std::thread io([&] {
@@ -247,22 +432,21 @@ TEST(SerialHamlibTest, WhatTheLinkGaveUpOnIsNotAnsweredLate) {
   rigctld.Stop(true);
   for (const char* command : {"IF;", "IF;", "FA00007000000;", "FB;", "IF;"}) write(command);
   rigctld.Stop(false);
-  // One reply only, to the last query, and it shows the frequency set before it.
+  // One reply only, to the last query, and it shows the frequency set before it. Replies to
+  // what came before it would come first, as the port makes commands in turn.
   std::string got;
   uint8_t buf[256];
-  for (int i = 0; i < 400 && got.find(';') == std::string::npos; ++i) {
+  for (int i = 0; i < 3000 && got.find(';') == std::string::npos; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     int n = dev->Read(buf, sizeof buf);
     if (n > 0) got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
   }
-  for (int i = 0; i < 30; ++i) {  // and nothing after it
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    int n = dev->Read(buf, sizeof buf);
-    if (n > 0) got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
-  }
+  // And nothing after it: once the I/O thread has stopped, whatever it made is there to read.
   stop = true;
   dev->Wake();
   io.join();
+  for (int n; (n = dev->Read(buf, sizeof buf)) > 0;)
+    got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
   EXPECT_EQ(got.size(), 38u) << got;
   EXPECT_EQ(got.rfind("IF00007000000", 0), 0u) << got;
 }

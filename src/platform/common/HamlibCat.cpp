@@ -5,6 +5,7 @@
 #include <hamlib/rig.h>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform::serial {
 namespace {
@@ -73,7 +74,63 @@ char DigitOfVfo(vfo_t vfo) {
   return '0';
 }
 
+char ModeDigit(rmode_t rigMode) {
+  for (const ModeEntry& m : kModes)
+    if (m.mode == rigMode) return m.digit;
+  return '0';
+}
+
+// The value after "KEY: " on a line of TEXT, "" when there is none.
+std::string ValueOf(const std::string& text, const std::string& key) {
+  const std::string field = key + ": ";
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    if (text.compare(at, field.size(), field) == 0)
+      return text.substr(at + field.size(), end - at - field.size());
+    at = end + 1;
+  }
+  return "";
+}
+
+// The end of the first answer in TEXT, just after its "RPRT n" line; npos while it has not
+// come whole.
+size_t AnswerEnd(const std::string& text) {
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) break;
+    if (text.compare(at, 5, "RPRT ") == 0) return end + 1;
+    at = end + 1;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
+
+bool RigctldAnswerEnded(const std::string& text) { return AnswerEnd(text) != std::string::npos; }
+
+int RigctldAnswerCode(const std::string& text) {
+  const size_t end = AnswerEnd(text);
+  if (end == std::string::npos) return 0;
+  const size_t line = text.rfind("RPRT ", end - 1);
+  return std::atoi(text.c_str() + line + 5);
+}
+
+bool RigctldVfoInfo(const std::string& text, CatStatus& status) {
+  const size_t end = AnswerEnd(text);
+  if (end == std::string::npos) return false;
+  const std::string answer = text.substr(0, end);
+  const bool ok = answer.size() >= 7 && answer.compare(answer.size() - 7, 7, "RPRT 0\n") == 0;
+  const std::string hz = ValueOf(answer, "Freq");
+  if (!ok || hz.empty() || hz.size() > 15 ||
+      hz.find_first_not_of("0123456789.") != std::string::npos)
+    return false;
+  status.digits = Digits(std::strtod(hz.c_str(), nullptr));
+  const std::string mode = ValueOf(answer, "Mode");
+  status.mode = mode.empty() ? '0' : ModeDigit(rig_parse_mode(mode.c_str()));
+  status.split = ValueOf(answer, "Split") == "1" ? '1' : '0';
+  return true;
+}
 
 std::string HamlibErrorText(int rc) {
   switch (rc < 0 ? -rc : rc) {
@@ -131,41 +188,52 @@ CatReply HamlibCat::Status() {
 
 // "IF", the frequency, fifteen positions the link ignores, transmit, mode, function, scan,
 // split, tone, tone number, shift and ";": 38 characters.
-CatReply HamlibCat::StatusAt(const std::string& digits) {
-  // A rig that cannot tell its mode, VFO, transmit state or split reports the plain values.
-  char mode = '0';
-  rmode_t rigMode = RIG_MODE_NONE;
-  pbwidth_t width = 0;
-  int rc = rig_get_mode(rig_, RIG_VFO_CURR, &rigMode, &width);
-  if (Lost(rc)) return FromError(rc);
-  if (!Failed(rc))
-    for (const ModeEntry& m : kModes)
-      if (m.mode == rigMode) mode = m.digit;
-
-  vfo_t vfo = RIG_VFO_A;
-  rc = rig_get_vfo(rig_, &vfo);
-  if (Lost(rc)) return FromError(rc);
-  char function = Failed(rc) ? '0' : DigitOfVfo(vfo);
-
-  ptt_t ptt = RIG_PTT_OFF;
-  rc = rig_get_ptt(rig_, RIG_VFO_CURR, &ptt);
-  if (Lost(rc)) return FromError(rc);
-  char transmit = !Failed(rc) && ptt != RIG_PTT_OFF ? '1' : '0';
-
-  split_t split = RIG_SPLIT_OFF;
-  vfo_t txVfo = RIG_VFO_CURR;
-  rc = rig_get_split_vfo(rig_, RIG_VFO_CURR, &split, &txVfo);
-  if (Lost(rc)) return FromError(rc);
-  char splitDigit = !Failed(rc) && split == RIG_SPLIT_ON ? '1' : '0';
-
+std::string CatStatus::Reply() const {
   std::string reply = "IF" + digits + "00000" + "+0000" + "000" + "00";
   reply += transmit;
   reply += mode;
   reply += function;
   reply += '0';
-  reply += splitDigit;
+  reply += split;
   reply += "0000;";
-  return {CatOutcome::kAnswered, reply, ""};
+  return reply;
+}
+
+CatReply HamlibCat::StatusAt(const std::string& digits) {
+  CatStatus status;
+  status.digits = digits;
+  CatReply read = ReadMode(status);
+  if (read.outcome == CatOutcome::kAnswered) read = ReadVfoState(status);
+  if (read.outcome != CatOutcome::kAnswered) return read;
+  return {CatOutcome::kAnswered, status.Reply(), ""};
+}
+
+CatReply HamlibCat::ReadMode(CatStatus& status) {
+  rmode_t rigMode = RIG_MODE_NONE;
+  pbwidth_t width = 0;
+  int rc = rig_get_mode(rig_, RIG_VFO_CURR, &rigMode, &width);
+  if (Lost(rc)) return FromError(rc);
+  status.mode = Failed(rc) ? '0' : ModeDigit(rigMode);
+  return {};
+}
+
+CatReply HamlibCat::ReadVfoState(CatStatus& status) {
+  vfo_t vfo = RIG_VFO_A;
+  int rc = rig_get_vfo(rig_, &vfo);
+  if (Lost(rc)) return FromError(rc);
+  status.function = Failed(rc) ? '0' : DigitOfVfo(vfo);
+
+  ptt_t ptt = RIG_PTT_OFF;
+  rc = rig_get_ptt(rig_, RIG_VFO_CURR, &ptt);
+  if (Lost(rc)) return FromError(rc);
+  status.transmit = !Failed(rc) && ptt != RIG_PTT_OFF ? '1' : '0';
+
+  split_t split = RIG_SPLIT_OFF;
+  vfo_t txVfo = RIG_VFO_CURR;
+  rc = rig_get_split_vfo(rig_, RIG_VFO_CURR, &split, &txVfo);
+  if (Lost(rc)) return FromError(rc);
+  status.split = !Failed(rc) && split == RIG_SPLIT_ON ? '1' : '0';
+  return {};
 }
 
 CatReply HamlibCat::QueryFrequency(char vfoLetter) {

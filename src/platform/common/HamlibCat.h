@@ -18,6 +18,17 @@ struct CatReply {
   std::string fault;  // hamlib's account when lost
 };
 
+// What the status reply is made of. A rig that cannot tell its mode, VFO, transmit state or
+// split reports the plain values.
+struct CatStatus {
+  std::string digits;  // the frequency, 11 digits
+  char transmit = '0';
+  char mode = '0';
+  char function = '0';  // the receiving VFO: 0 A, 1 B, 2 memory
+  char split = '0';
+  std::string Reply() const;  // "IF...;"
+};
+
 class HamlibCat {
  public:
   explicit HamlibCat(s_rig* rig) : rig_(rig) {}
@@ -27,6 +38,10 @@ class HamlibCat {
   // digits, then the status reply around those digits.
   CatReply CurrentFrequency();
   CatReply StatusAt(const std::string& digits);
+  // The status reply's parts, each read on its own: the mode, then the VFO, transmit state
+  // and split. Answered with the parts set, or lost.
+  CatReply ReadMode(CatStatus& status);
+  CatReply ReadVfoState(CatStatus& status);
 
  private:
   CatReply Identify();
@@ -41,6 +56,16 @@ class HamlibCat {
   s_rig* rig_;
   bool narrowFilter_ = false;  // "FL010" came: the next CW mode takes the narrow passband
 };
+
+// rigctld's own protocol, in its extended form where every answer ends with "RPRT n": the
+// request for the current VFO's frequency, mode and split in one answer, whether TEXT holds
+// that whole answer, and the values taken from it into STATUS (false when it does not tell
+// the frequency; a mode it does not tell reads as "0").
+inline constexpr const char* kRigctldVfoInfo = "+\\get_vfo_info currVFO\n";
+bool RigctldAnswerEnded(const std::string& text);
+bool RigctldVfoInfo(const std::string& text, CatStatus& status);
+// rigctld's error code in its whole answer in TEXT, 0 for none.
+int RigctldAnswerCode(const std::string& text);
 
 // hamlib's error code in a few words for the operator (hamlib's own text carries its trace).
 std::string HamlibErrorText(int rc);

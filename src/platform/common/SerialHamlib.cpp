@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 // A rig driven by hamlib as a serial device, built into the hamlib plug-in. The port's I/O
-// thread opens the rig and reads it once a second (status and both VFOs); the link's queries
-// are answered at once from that latest reading, so a slow rig never holds the screen nor
-// misses the link's reply deadline. Commands that set something go to the rig in turn. A
-// rig that cannot be opened or goes away drops CTS, as a lost interface does.
+// thread opens the rig and reads its frequency and mode once a second, and its VFO, transmit
+// state, split and other VFO every few seconds (they change rarely, and every hamlib call
+// costs a good deal of hamlib's own bookkeeping); the link's queries are answered at once
+// from that latest reading, so a slow rig never holds the screen nor misses the link's reply
+// deadline. Commands that set something go to the rig in turn, and what they changed is read
+// again at once. Behind rigctld the frequency, mode and split come in one answer on a
+// connection of the port's own. A rig that cannot be opened or goes away drops CTS, as a lost
+// interface does.
 #include <hamlib/rig.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -17,14 +22,17 @@
 #include <mutex>
 #include "platform/common/HamlibCat.h"
 #include "platform/common/HamlibPlugin.h"
+#include "platform/common/ReadingSchedule.h"
 
 namespace platform::serial {
 namespace {
 
 constexpr size_t kCommandLimit = 256;    // bytes without a ";" kept at most: noise is dropped
-constexpr const char* kNetTimeoutMs = "1500";  // a rigctld that does not answer
 constexpr const char* kNetRetries = "0";
 constexpr int64_t kReadingEveryMs = 1000;  // the link polls once a second
+constexpr int64_t kVfoStateEveryMs = 5000;  // VFO, transmit, split and the other VFO
+constexpr int64_t kReadingLeadMs = 150;     // a reading ends this long before the link asks
+constexpr int kNetTimeoutMs = 1500;      // a rigctld that does not answer
 constexpr int64_t kStaleMs = 3000;         // a reading older than this is marked on the panel
 constexpr int kCapsWaitMs = 1500;          // rigctld's answer with its rig's model name
 
@@ -57,6 +65,46 @@ int ConnectRigctld(const std::string& hostPort) {
   }
   freeaddrinfo(found);
   return fd;
+}
+
+// Sends REQUEST to rigctld on FD and collects its answer into TEXT until DONE says it is
+// whole: answered, silent (not whole within the time-out) or lost (the connection is gone).
+template <typename Done>
+CatOutcome RigctldExchange(int fd, const std::string& request, std::string& text, Done done) {
+  text.clear();
+  if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) !=
+      static_cast<ssize_t>(request.size()))
+    return CatOutcome::kLost;
+  const int64_t until = NowMs() + kNetTimeoutMs;
+  while (!done(text)) {
+    int64_t left = until - NowMs();
+    pollfd p{fd, POLLIN, 0};
+    if (left <= 0) return CatOutcome::kSilent;
+    int ready = poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return CatOutcome::kSilent;
+    char buf[512];
+    ssize_t n = recv(fd, buf, sizeof buf, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return CatOutcome::kLost;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > 4096) return CatOutcome::kLost;  // not rigctld
+  }
+  return CatOutcome::kAnswered;
+}
+
+// A connection of its own on which rigctld tells the frequency, mode and split in one
+// answer, or -1 when it does not take one or cannot tell them so (hamlib then reads them).
+int OpenRigctldReading(const std::string& hostPort) {
+  int fd = ConnectRigctld(hostPort);
+  if (fd < 0) return -1;
+  std::string text;
+  CatStatus status;
+  if (RigctldExchange(fd, kRigctldVfoInfo, text, RigctldAnswerEnded) == CatOutcome::kAnswered &&
+      RigctldVfoInfo(text, status))
+    return fd;
+  close(fd);
+  return -1;
 }
 
 // The rig's model name as rigctld reports it ("Model name:" of its capabilities), asked on
@@ -96,11 +144,13 @@ std::string RigctldModelName(int fd) {
   return name;
 }
 
-// The latest reading of the rig: its status reply and both VFOs' replies, when made.
+// The latest reading of the rig: its status and both VFOs' replies, when made.
 struct Reading {
-  std::string status;          // "IF...;", "" until a status reading worked
+  CatStatus status;            // its frequency digits "" until a reading worked
   std::string vfoA, vfoB;      // "FA...;", "FB...;"
-  int64_t at = 0;              // when the status was read (monotonic ms), 0 never
+  int64_t at = 0;              // when the frequency was read (monotonic ms), 0 never
+  bool OnVfoB() const { return status.function != '0'; }
+  std::string& Active() { return OnVfoB() ? vfoB : vfoA; }
 };
 
 class HamlibDevice : public SerialDevice {
@@ -110,6 +160,7 @@ class HamlibDevice : public SerialDevice {
         openedAt_(NowMs()) {}
   ~HamlibDevice() override {
     if (probe_ >= 0) close(probe_);
+    if (direct_ >= 0) close(direct_);
     if (opened_) rig_close(rig_);
     rig_cleanup(rig_);
   }
@@ -123,11 +174,14 @@ class HamlibDevice : public SerialDevice {
   std::string ModelName() override;
   bool WholeFrequency() override { return true; }
   bool Stale() override;
+  bool WakesOnChange() override { return true; }
 
  private:
   void Open(std::unique_lock<std::mutex>& lock);
   void RunCommand(std::unique_lock<std::mutex>& lock, const std::string& command, unsigned write);
   void Refresh(std::unique_lock<std::mutex>& lock);
+  CatReply ReadFrequencyMode(std::unique_lock<std::mutex>& lock, CatStatus& status);
+  void ReadVfoState(std::unique_lock<std::mutex>& lock, int64_t started);
   std::string AnswerFromReading(const std::string& command);  // with the lock held
   void NoteFrequencySet(const std::string& command);          // with the lock held
   void Lose(const std::string& why);                           // with the lock held
@@ -148,6 +202,10 @@ class HamlibDevice : public SerialDevice {
   Reading reading_;
   int64_t openedAt_;
   int64_t readingDue_ = 0;  // when the next reading is made (monotonic ms)
+  int64_t vfoStateDue_ = 0; // when the next one also reads the VFO state
+  int64_t queryAt_ = 0;     // when the link last asked for the status
+  int direct_ = -1;         // rigctld's connection for the frequency, mode and split, or -1
+  bool directWanted_ = false;  // rigctld tells them in one answer: a lost direct_ is remade
   unsigned writes_ = 0;   // writes so far: a reply to a call made before the last is stale
   bool identified_ = false;  // the rig (or its rigctld) answers: "ID" is answered
   // rigctld's own connection for its rig's model: kNotProbed, its descriptor, or kProbed.
@@ -155,6 +213,7 @@ class HamlibDevice : public SerialDevice {
   static constexpr int kProbed = -1;
   int probe_ = kNotProbed;
   bool idWanted_ = false;    // "ID" came before the rig had answered
+  bool running_ = false;     // a set command is being made
   bool opened_ = false;
   bool gone_ = false;
   bool woken_ = false;
@@ -195,6 +254,13 @@ void HamlibDevice::Open(std::unique_lock<std::mutex>& lock) {
   rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
   // Without it rigctld applies VFO A and VFO B calls to the current VFO.
   if (!rigctld_.empty()) rig_set_vfo_opt(rig_, 1);
+  if (!rigctld_.empty()) {
+    lock.unlock();
+    int fd = OpenRigctldReading(rigctld_);
+    lock.lock();
+    direct_ = fd;
+    directWanted_ = fd >= 0;
+  }
   readingDue_ = 0;
   Identified();
 }
@@ -219,48 +285,104 @@ void HamlibDevice::RunCommand(std::unique_lock<std::mutex>& lock, const std::str
   if (writes_ == asked) replies_ += reply.bytes;
   if (reply.outcome == CatOutcome::kAnswered && reply.bytes.empty()) NoteFrequencySet(command);
   readingDue_ = 0;
+  vfoStateDue_ = 0;
 }
 
-// A new reading: the frequency first, which shows in the reading at once (a slow rig takes
-// a second or more for the whole status), then the status and the VFO that is not active.
+// A new reading: the frequency and mode, which show in the reading at once, then, when due,
+// the VFO state and the VFO that is not active.
 void HamlibDevice::Refresh(std::unique_lock<std::mutex>& lock) {
   const int64_t started = NowMs();
   readingDue_ = started + kReadingEveryMs;
-  lock.unlock();
-  CatReply hz = cat_.CurrentFrequency();
-  lock.lock();
-  if (hz.outcome == CatOutcome::kLost) {
-    Lose(hz.fault);
+  CatStatus status = reading_.status;
+  CatReply read = ReadFrequencyMode(lock, status);
+  if (gone_) return;
+  if (read.outcome == CatOutcome::kLost) {
+    Lose(read.fault);
     return;
   }
-  if (hz.bytes.size() != 11) return;  // silent or refused: the old reading stays
-  bool vfoB = reading_.status.size() > 30 && reading_.status[30] != '0';
-  if (reading_.status.size() > 13) {
-    reading_.status.replace(2, 11, hz.bytes);
-    (vfoB ? reading_.vfoB : reading_.vfoA) = std::string(vfoB ? "FB" : "FA") + hz.bytes + ";";
-  }
-  lock.unlock();
-  CatReply status = cat_.StatusAt(hz.bytes);
-  lock.lock();
-  if (status.outcome == CatOutcome::kLost) {
-    Lose(status.fault);
-    return;
-  }
-  if (status.bytes.rfind("IF", 0) != 0) return;
-  reading_.status = status.bytes;
+  if (read.outcome != CatOutcome::kAnswered) return;  // silent or refused: the old reading stays
+  readingDue_ = NextReadingDue(started, NowMs() - started, queryAt_, kReadingEveryMs,
+                               kReadingLeadMs);
+  reading_.status.digits = status.digits;
+  reading_.status.mode = status.mode;
+  if (directWanted_) reading_.status.split = status.split;
+  reading_.Active() = std::string(reading_.OnVfoB() ? "FB" : "FA") + status.digits + ";";
   reading_.at = started;
-  vfoB = status.bytes.size() > 30 && status.bytes[30] != '0';
-  const std::string other = vfoB ? "FA" : "FB";
+  if (started >= vfoStateDue_) ReadVfoState(lock, started);
+}
+
+// The frequency, then the mode, into STATUS and the reading; the frequency shows at once, as
+// a slow rig takes a while for the mode. Behind rigctld both come in one answer, with split.
+CatReply HamlibDevice::ReadFrequencyMode(std::unique_lock<std::mutex>& lock, CatStatus& status) {
+  if (directWanted_) {
+    int fd = direct_;
+    lock.unlock();
+    if (fd < 0) fd = ConnectRigctld(rigctld_);  // rigctld that takes none is gone
+    std::string text;
+    CatOutcome outcome = fd < 0 ? CatOutcome::kLost
+                                : RigctldExchange(fd, kRigctldVfoInfo, text, RigctldAnswerEnded);
+    lock.lock();
+    direct_ = fd;
+    // A late answer would be taken for the next one: the next reading asks afresh.
+    if (outcome != CatOutcome::kAnswered && direct_ >= 0) {
+      close(direct_);
+      direct_ = -1;
+    }
+    if (outcome == CatOutcome::kLost) return {outcome, "", HamlibErrorText(-RIG_EIO)};
+    if (outcome != CatOutcome::kAnswered || !RigctldVfoInfo(text, status)) {
+      // rigctld answers, but its rig is gone or switched off.
+      const int code = RigctldAnswerCode(text);
+      if (code == -RIG_EIO || code == -RIG_EPOWER)
+        return {CatOutcome::kLost, "", HamlibErrorText(code)};
+      return {CatOutcome::kSilent, "", ""};
+    }
+  } else {
+    lock.unlock();
+    CatReply hz = cat_.CurrentFrequency();
+    lock.lock();
+    if (hz.outcome != CatOutcome::kAnswered) return hz;
+    if (hz.bytes.size() != 11) return {CatOutcome::kSilent, "", ""};
+    status.digits = hz.bytes;
+  }
+  if (!reading_.status.digits.empty()) {
+    reading_.status.digits = status.digits;
+    reading_.Active() = std::string(reading_.OnVfoB() ? "FB" : "FA") + status.digits + ";";
+  }
+  if (directWanted_) return {};
+  lock.unlock();
+  CatReply mode = cat_.ReadMode(status);
+  lock.lock();
+  return mode;
+}
+
+// The VFO, transmit state and split, then the frequency of the VFO that is not active.
+void HamlibDevice::ReadVfoState(std::unique_lock<std::mutex>& lock, int64_t started) {
+  CatStatus status = reading_.status;
+  lock.unlock();
+  CatReply read = cat_.ReadVfoState(status);
+  lock.lock();
+  if (gone_) return;
+  if (read.outcome == CatOutcome::kLost) {
+    Lose(read.fault);
+    return;
+  }
+  if (read.outcome != CatOutcome::kAnswered) return;
+  vfoStateDue_ = started + kVfoStateEveryMs;
+  reading_.status.function = status.function;
+  reading_.status.transmit = status.transmit;
+  reading_.status.split = status.split;
+  reading_.Active() = std::string(reading_.OnVfoB() ? "FB" : "FA") + status.digits + ";";
+  const std::string other = reading_.OnVfoB() ? "FA" : "FB";
   lock.unlock();
   CatReply otherReply = cat_.Answer(other);
   lock.lock();
+  if (gone_) return;
   if (otherReply.outcome == CatOutcome::kLost) {
     Lose(otherReply.fault);
     return;
   }
-  std::string active = std::string(vfoB ? "FB" : "FA") + hz.bytes + ";";
-  (vfoB ? reading_.vfoB : reading_.vfoA) = active;
-  if (otherReply.bytes.rfind(other, 0) == 0) (vfoB ? reading_.vfoA : reading_.vfoB) = otherReply.bytes;
+  if (otherReply.bytes.rfind(other, 0) == 0)
+    (reading_.OnVfoB() ? reading_.vfoA : reading_.vfoB) = otherReply.bytes;
 }
 
 // A frequency just set shows in the reading at once, before the rig is read again.
@@ -268,13 +390,15 @@ void HamlibDevice::NoteFrequencySet(const std::string& command) {
   if (command.size() != 13 || (command.rfind("FA", 0) != 0 && command.rfind("FB", 0) != 0)) return;
   std::string& vfo = command[1] == 'A' ? reading_.vfoA : reading_.vfoB;
   vfo = command + ";";
-  const bool vfoB = reading_.status.size() > 30 && reading_.status[30] != '0';
-  if (reading_.status.size() > 13 && vfoB == (command[1] == 'B'))
-    reading_.status.replace(2, 11, command.substr(2));
+  if (!reading_.status.digits.empty() && reading_.OnVfoB() == (command[1] == 'B'))
+    reading_.status.digits = command.substr(2);
 }
 
 std::string HamlibDevice::AnswerFromReading(const std::string& command) {
-  if (command == "IF") return reading_.status;
+  if (command == "IF") {
+    queryAt_ = NowMs();
+    return reading_.status.digits.empty() ? "" : reading_.status.Reply();
+  }
   return command == "FA" ? reading_.vfoA : reading_.vfoB;
 }
 
@@ -303,7 +427,9 @@ void HamlibDevice::Wait(int timeoutMs, bool forWrite) {
     auto [command, write] = commands_.front();
     commands_.pop_front();
     if (!IsQuery(command)) {
+      running_ = true;
       RunCommand(lock, command, write);
+      running_ = false;
       return;
     }
     if (write != writes_) return;  // the link gave up on it: not made at all
@@ -346,14 +472,16 @@ int HamlibDevice::Write(const uint8_t* data, int len) {
       else idWanted_ = true;
       continue;
     }
-    // A query behind set commands not yet made waits for them, so it sees what they set.
-    if (IsQuery(command) && opened_ && commands_.empty())
+    // A query behind set commands not yet made (or under way) waits for them, so it sees
+    // what they set.
+    if (IsQuery(command) && opened_ && commands_.empty() && !running_)
       replies_ += AnswerFromReading(command);
     else
       commands_.emplace_back(command, writes_);
   }
   if (pending_.size() > kCommandLimit) pending_.clear();
-  cv_.notify_all();
+  // A query answered here is read by the writer itself: only commands wake the I/O thread.
+  if (!commands_.empty()) cv_.notify_all();
   return len;
 }
 
@@ -453,7 +581,7 @@ std::unique_ptr<SerialDevice> OpenRigctld(const std::string& hostPort, std::stri
   RIG* rig = NewRig(label, RIG_MODEL_NETRIGCTL, error);
   if (!rig) return nullptr;
   SetConf(rig, "rig_pathname", hostPort);
-  SetConf(rig, "timeout", kNetTimeoutMs);
+  SetConf(rig, "timeout", std::to_string(kNetTimeoutMs));
   SetConf(rig, "retry", kNetRetries);
   return std::make_unique<HamlibDevice>(rig, label, hostPort);
 }
