@@ -40,8 +40,10 @@ for delay in 0.08 0.2; do
   e2e_wait_for " Dummy CONTROLS "
   e2e_wait_for "FREQUENCY -"$'\u25ba'"14.025.00"
 
+  # The move shows (how soon is bench/radio_rigctld_follow.sh's measure, within 2 s at rest),
+  # and a QSO saved then holds it.
   rig F 21074000
-  e2e_wait_for "FREQUENCY -"$'\u25ba'"21.074.00" 2
+  e2e_wait_for "FREQUENCY -"$'\u25ba'"21.074.00"
   e2e_type_to 2 18 "w1aw"
   e2e_send F1
   e2e_wait_for "Logged @ "

@@ -182,15 +182,17 @@ int ListenOnFreePort(int& port) {
   return fd;
 }
 
-// rigctld as an older one is: a proxy in front of it that refuses "get_vfo_info" and passes
-// everything else on, counting the refusals.
-class WithoutVfoInfo {
+// A proxy in front of rigctld that passes every line on but one kind: as an older rigctld is,
+// it refuses "get_vfo_info" (counting the refusals), or, as a busy one may, it cuts the first
+// connection that asks for rigctld's state (which hamlib's open does).
+class RigctldProxy {
  public:
-  explicit WithoutVfoInfo(int rigctldPort) : back_(rigctldPort) {
+  enum Fault { kRefuseVfoInfo, kCutFirstOpen };
+  RigctldProxy(int rigctldPort, Fault fault) : back_(rigctldPort), fault_(fault) {
     listener_ = ListenOnFreePort(port_);
     if (listener_ >= 0) accepting_ = std::thread([this] { Accept(); });
   }
-  ~WithoutVfoInfo() {
+  ~RigctldProxy() {
     stop_ = true;
     if (listener_ >= 0) shutdown(listener_, SHUT_RDWR);
     if (accepting_.joinable()) accepting_.join();
@@ -201,6 +203,10 @@ class WithoutVfoInfo {
   int Refused() {
     std::lock_guard lock(m_);
     return refused_;
+  }
+  int Cut() {
+    std::lock_guard lock(m_);
+    return cut_;
   }
 
  private:
@@ -222,8 +228,9 @@ class WithoutVfoInfo {
     a.sin_port = htons(static_cast<uint16_t>(back_));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string line;
+    bool stopped = false;
     if (connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-      while (!stop_) {
+      while (!stop_ && !stopped) {
         pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
         if (poll(p, 2, 100) < 0) break;
         char buf[4096];
@@ -237,7 +244,11 @@ class WithoutVfoInfo {
         line.append(buf, static_cast<size_t>(n));
         for (size_t end; (end = line.find('\n')) != std::string::npos; line.erase(0, end + 1)) {
           std::string one = line.substr(0, end + 1);
-          if (one.find("get_vfo_info") != std::string::npos) {
+          if (fault_ == kCutFirstOpen && one.find("dump_state") != std::string::npos && CutNow()) {
+            stopped = true;
+            break;
+          }
+          if (fault_ == kRefuseVfoInfo && one.find("get_vfo_info") != std::string::npos) {
             {
               std::lock_guard lock(m_);
               ++refused_;
@@ -253,8 +264,13 @@ class WithoutVfoInfo {
     close(server);
     close(client);
   }
+  bool CutNow() {
+    std::lock_guard lock(m_);
+    return cut_++ == 0;
+  }
 
   int back_;
+  Fault fault_;
   int port_ = 0;
   int listener_ = -1;
   std::atomic<bool> stop_{false};
@@ -262,6 +278,7 @@ class WithoutVfoInfo {
   std::vector<std::thread> links_;
   std::mutex m_;
   int refused_ = 0;
+  int cut_ = 0;
 };
 
 // Waits as the I/O thread does until the status reply is WANTED, for at most about 30 s; the
@@ -399,7 +416,7 @@ TEST(SerialHamlibTest, ARigctldWithoutVfoInfoIsReadCallByCall) {
   if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
   Rigctld rigctld;
   if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
-  WithoutVfoInfo older(rigctld.Port());
+  RigctldProxy older(rigctld.Port(), RigctldProxy::kRefuseVfoInfo);
   auto dev = Open(older.Name());
   ASSERT_TRUE(dev);
   ASSERT_EQ(Transact(*dev, "ID;"), "ID009;");
@@ -411,6 +428,21 @@ TEST(SerialHamlibTest, ARigctldWithoutVfoInfoIsReadCallByCall) {
             StatusReply("00003525000", '0', '3', '0', '0'));
   EXPECT_EQ(Transact(*dev, "FA;"), "FA00003525000;");
   EXPECT_EQ(older.Refused(), 1);
+}
+
+TEST(SerialHamlibTest, AnOpenThatRigctldCutsIsTriedAgain) {
+  if (!serial::HamlibInstalled()) GTEST_SKIP() << kNoPlugin;
+  Rigctld rigctld;
+  if (!rigctld.Up()) GTEST_SKIP() << "rigctld (libhamlib-utils) did not start";
+  RigctldProxy busy(rigctld.Port(), RigctldProxy::kCutFirstOpen);
+  auto dev = Open(busy.Name());
+  ASSERT_TRUE(dev);
+  ASSERT_EQ(Transact(*dev, "ID;"), "ID009;");
+  ASSERT_TRUE(Rigctl(rigctld.Port(), {"F", "14074000", "M", "USB", "2400"}));
+  const std::string status = StatusReply("00014074000", '0', '2', '0', '0');
+  EXPECT_EQ(StatusOnceItIs(*dev, status), status) << dev->Fault();
+  EXPECT_TRUE(dev->Cts()) << dev->Fault();
+  EXPECT_GE(busy.Cut(), 1);
 }
 
 TEST(SerialHamlibTest, WhatTheLinkGaveUpOnIsNotAnsweredLate) {

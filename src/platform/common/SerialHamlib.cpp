@@ -34,6 +34,8 @@ constexpr int64_t kVfoStateEveryMs = 5000;  // VFO, transmit, split and the othe
 constexpr int64_t kReadingLeadMs = 150;     // a reading ends this long before the link asks
 constexpr int kNetTimeoutMs = 1500;      // a rigctld that does not answer
 constexpr int64_t kStaleMs = 3000;         // a reading older than this is marked on the panel
+constexpr int kOpenAttempts = 3;           // hamlib's opens of a rig behind a rigctld that answers
+constexpr int64_t kOpenPauseMs = 1000;     // between them
 constexpr int kCapsWaitMs = 1500;          // rigctld's answer with its rig's model name
 
 int64_t NowMs() {
@@ -217,6 +219,8 @@ class HamlibDevice : public SerialDevice {
   bool opened_ = false;
   bool gone_ = false;
   bool woken_ = false;
+  int openFailures_ = 0;
+  int64_t openDue_ = 0;     // when hamlib's open is tried again (monotonic ms)
 };
 
 // A rigctld that takes a connection of its own identifies the port at once: a slow one
@@ -241,10 +245,21 @@ void HamlibDevice::Open(std::unique_lock<std::mutex>& lock) {
     if (!name.empty()) modelName_ = name;
     return;
   }
+  if (NowMs() < openDue_) {
+    cv_.wait_for(lock, std::chrono::milliseconds(openDue_ - NowMs()), [this] { return woken_; });
+    woken_ = false;
+    return;
+  }
   lock.unlock();
   int rc = rig_open(rig_);
   lock.lock();
   if (rc != RIG_OK) {
+    // A rigctld that took the port's connection may fail an open now and then (it opens its
+    // own rig for the first client, or is busy): it is given a few tries.
+    if (identified_ && ++openFailures_ < kOpenAttempts) {
+      openDue_ = NowMs() + kOpenPauseMs;
+      return;
+    }
     Lose("cannot open: " + HamlibErrorText(rc));
     return;
   }
