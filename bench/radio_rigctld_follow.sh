@@ -10,32 +10,12 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(realpath "${1:-$here/build/log-wbl}")
 tries=${2:-10}
 source "$here/tests/e2e/lib.sh" "$bin"
-
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; _e2e_cleanup' EXIT
+source "$here/tests/e2e/rigctld_lib.sh"
+rigctld_required
 now() { date +%s.%N; }
 
 for delay in 0.08 0.2; do
-  port=$(free_port)
-  front=$(free_port)
-  rigctld -m 1 -T 127.0.0.1 -t "$port" </dev/null >/dev/null 2>&1 &
-  pids+=($!)
-  python3 "$here/tests/e2e/rigctld_delay_proxy.py" "$front" "$port" "$delay" &
-  pids+=($!)
-  rig() { rigctl -m 2 -r "127.0.0.1:$port" "$@"; }
-  until rig f >/dev/null 2>&1; do sleep 0.1; done
-  rig F 14025000
-  rig M USB 2400
-
-  dir=$(e2e_tmpdir)
-  e2e_write_default_config "$dir"
-  sed -i 's/^0,0           ,1200/0,1           ,1200/' "$dir/LOG-WBL.CFG"
-  export LOGWBL_COM1="rigctld:127.0.0.1:$front"
-  e2e_start_at_main_menu "$dir"
-  e2e_open_logging
-  e2e_wait_for " Dummy CONTROLS "
-  e2e_wait_for "FREQUENCY -"$'\u25ba'"14.025.00"
+  rigctld_slow_logging "$delay"
 
   times=()
   for ((i = 0; i < tries; i++)); do

@@ -5,27 +5,13 @@
 # back, a saved QSO carries the radio's frequency and mode, and a rig that stops answering is
 # marked on the panel.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/rigctld_lib.sh"
+rigctld_required
+rigctld_start
 
-if ! command -v rigctld >/dev/null || ! command -v rigctl >/dev/null; then
-  echo "SKIP: rigctld and rigctl (libhamlib-utils) are not installed"
-  exit 77
-fi
-if [ ! -e "$(dirname "$E2E_BIN")/log-wbl-hamlib.so" ]; then
-  echo "SKIP: the hamlib plug-in (log-wbl-hamlib.so) was not built"
-  exit 77
-fi
-
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-rigctld -m 1 -T 127.0.0.1 -t "$port" </dev/null >"$E2E_TMP/rigctld.log" 2>&1 &
-rigctld_pid=$!
-trap 'kill $rigctld_pid 2>/dev/null; _e2e_cleanup' EXIT
-
-rig() { rigctl -m 2 -r "127.0.0.1:$port" "$@"; }
 rig_reads() { [ "$(rig "$1" | head -1)" = "$2" ]; }
 # The dummy rig names its VFOs A and B, or Main and Sub once they have been switched.
 rig_vfo_is() { case "$(rig v | head -1)" in "VFO$1") ;; Main) [ "$1" = A ] ;; Sub) [ "$1" = B ] ;; *) false ;; esac; }
-rig_up() { rig f >/dev/null 2>&1; }
-e2e_wait_until rig_up
 
 rig V VFOB
 rig F 3525000
@@ -34,12 +20,7 @@ rig F 14025000
 rig M USB 2400
 
 dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
-# Radio on port 1 of the configuration, port 1 bound to the rigctld.
-sed -i 's/^0,0           ,1200/0,1           ,1200/' "$dir/LOG-WBL.CFG"
-export LOGWBL_COM1="rigctld:127.0.0.1:$port"
-e2e_start_at_main_menu "$dir"
-e2e_open_logging
+rigctld_logging "$dir"
 
 # The panel is titled with the model of the rig behind rigctld; the entry takes the radio's values.
 e2e_wait_for " Dummy CONTROLS "
@@ -97,10 +78,10 @@ PY
 e2e_open_logging
 rig F 7025020
 e2e_wait_for "FREQUENCY -"$'\u25ba'"7.025.02"
-kill -STOP "$rigctld_pid"
+kill -STOP "$RIGCTLD_PID"
 e2e_wait_for "<PgUp/PgDn> = Tune VFO A OLD"
 e2e_screen | grep -qF "FREQUENCY -"$'\u25ba'"7.025.02" || e2e_fail "the last reading is gone"
-kill -CONT "$rigctld_pid"
+kill -CONT "$RIGCTLD_PID"
 e2e_wait_gone "Tune VFO A OLD"
 e2e_send Escape
 e2e_wait_for "MAIN MENU"

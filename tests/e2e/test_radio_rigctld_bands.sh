@@ -4,23 +4,9 @@
 # Esc, and a memory slot edited with Enter through every field leave the rig on its own
 # frequency (give or take one tuning step) and the memory file's bytes as they were.
 source "$(dirname "$0")/lib.sh"
-
-if ! command -v rigctld >/dev/null || ! command -v rigctl >/dev/null; then
-  echo "SKIP: rigctld and rigctl (libhamlib-utils) are not installed"
-  exit 77
-fi
-if [ ! -e "$(dirname "$E2E_BIN")/log-wbl-hamlib.so" ]; then
-  echo "SKIP: the hamlib plug-in (log-wbl-hamlib.so) was not built"
-  exit 77
-fi
-
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-rigctld -m 1 -T 127.0.0.1 -t "$port" </dev/null >"$E2E_TMP/rigctld.log" 2>&1 &
-rigctld_pid=$!
-trap 'kill $rigctld_pid 2>/dev/null; _e2e_cleanup' EXIT
-rig() { rigctl -m 2 -r "127.0.0.1:$port" "$@"; }
-rig_up() { rig f >/dev/null 2>&1; }
-e2e_wait_until rig_up
+source "$(dirname "$0")/rigctld_lib.sh"
+rigctld_required
+rigctld_start
 rig V VFOA
 rig M USB 2400
 
@@ -36,13 +22,9 @@ two_ticks() {
   done
 }
 
-dir=$(e2e_tmpdir)
-e2e_write_default_config "$dir"
-sed -i 's/^0,0           ,1200/0,1           ,1200/' "$dir/LOG-WBL.CFG"
-export LOGWBL_COM1="rigctld:127.0.0.1:$port"
 rig F 7025000
-e2e_start_at_main_menu "$dir"
-e2e_open_logging
+dir=$(e2e_tmpdir)
+rigctld_logging "$dir"
 e2e_wait_for " Dummy CONTROLS "
 
 for khz in 7025 14025 50125 144200 432100 1296200; do
