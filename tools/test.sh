@@ -21,6 +21,32 @@ run_tests() {
   ctest --test-dir "$1" --output-on-failure -j"$e2e_jobs" -L e2e || status=1
   return $status
 }
+# start_suite TREE SHARDS [VAR=VALUE...]: the unit suite of TREE in the background, in SHARDS
+# processes that each run their share of the tests one after another: what tests leave behind
+# for later ones shows only so. suite_passed TREE waits for them and shows what failed.
+suite_logs=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-suite.XXXXXX")
+trap 'rm -rf "$suite_logs"' EXIT
+start_suite() {
+  local tree=$1 shards=$2 i
+  shift 2
+  suite_pids=()
+  for ((i = 0; i < shards; i++)); do
+    env "$@" GTEST_TOTAL_SHARDS="$shards" GTEST_SHARD_INDEX="$i" timeout 1200 "$tree/unit_tests" \
+      >"$suite_logs/$tree.$i" 2>&1 &
+    suite_pids+=($!)
+  done
+}
+suite_passed() {
+  local i status=0
+  for i in "${!suite_pids[@]}"; do
+    if ! wait "${suite_pids[$i]}"; then
+      cat "$suite_logs/$1.$i" >&2
+      echo "test.sh: $1's unit suite in one process ($((i + 1)) of ${#suite_pids[@]}) failed" >&2
+      status=1
+    fi
+  done
+  return $status
+}
 # Both trees build the program at the release optimisation without debug information (which
 # does not change the code, only what a debugger sees), the most used headers precompiled,
 # and the unit tests a folder's few files at a time.
@@ -28,8 +54,13 @@ tree_options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGWBL_PCH=ON -DLOGWB
 cmake -S . -B build "${tree_options[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 cmake --build build -j"$jobs"
 stage "plain tree built"
-run_tests build
+# Each unit test in a process of its own, and the whole suite as one process beside them.
+start_suite build 1
+status=0
+run_tests build || status=1
+suite_passed build || status=1
 stage "plain tree tested"
+[ "$status" = 0 ] || exit 1
 
 # The checked tree: clang where installed, for its float checks as well. With clang it also
 # holds the fuzz targets (the same checks plus coverage), so the fuzz run needs no tree of
@@ -51,25 +82,15 @@ stage "checked tree built"
 # Every report of every process (child processes and the programs run in tmux included) goes
 # to a file of its own; any file at all fails the run.
 reports=$(mktemp -d "${TMPDIR:-/tmp}/logwbl-sanitize.XXXXXX")
-trap 'rm -rf "$reports" "$reports.one-process"' EXIT
-# The unit suite runs here as one process (the plain tree ran each test on its own), beside
-# the tree's other tests: what tests leave behind for later ones shows only so, and the
-# checks start once instead of once a test.
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
-LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  timeout 1200 build-sanitize/unit_tests >"$reports.one-process" 2>&1 &
-one_process=$!
-status=0
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$reports/asan" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
-  run_tests build-sanitize 'e2e|unit' || status=1
-if ! wait "$one_process"; then
-  cat "$reports.one-process" >&2
-  echo "test.sh: the unit suite run as one process failed" >&2
-  status=1
-fi
-rm -f "$reports.one-process"
+trap 'rm -rf "$suite_logs" "$reports"' EXIT
+asan="detect_leaks=1:abort_on_error=1:log_path=$reports/asan"
+ubsan="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+lsan="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0"
+# Here the unit suite runs in two processes, half the tests each (the plain tree ran it whole),
+# beside the tree's other tests: the checks start twice instead of once a test.
+start_suite build-sanitize 2 ASAN_OPTIONS="$asan" UBSAN_OPTIONS="$ubsan" LSAN_OPTIONS="$lsan"
+ASAN_OPTIONS="$asan" UBSAN_OPTIONS="$ubsan" run_tests build-sanitize 'e2e|unit' || status=1
+suite_passed build-sanitize || status=1
 stage "checked tree tested"
 [ "$status" = 0 ] || exit 1
 if [ -n "$(ls -A "$reports")" ]; then

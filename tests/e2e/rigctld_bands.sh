@@ -1,10 +1,9 @@
-#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# A rig behind rigctld (hamlib's dummy rig) on every band from 40 m to 23 cm: PgUp, F6 then
-# Esc, and a memory slot edited with Enter through every field leave the rig on its own
-# frequency (give or take one tuning step) and the memory file's bytes as they were.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/rigctld_lib.sh"
+# Sourced after lib.sh by the band-table tests, with the frequencies in kHz: a rig behind
+# rigctld (hamlib's dummy rig) on each of them. PgUp, F6 then Esc, and a memory slot edited
+# with Enter through every field leave the rig on its own frequency (give or take one tuning
+# step) and the memory file's bytes as they were.
+source "$(dirname "${BASH_SOURCE[0]}")/rigctld_lib.sh"
 rigctld_required
 rigctld_start
 rig V VFOA
@@ -22,12 +21,12 @@ two_ticks() {
   done
 }
 
-rig F 7025000
+rig F "$(($1 * 1000))"
 dir=$(e2e_tmpdir)
 rigctld_logging "$dir"
 e2e_wait_for " Dummy CONTROLS "
 
-for khz in 7025 14025 50125 144200 432100 1296200; do
+for khz in "$@"; do
   hz=$((khz * 1000))
   text="$((khz / 1000)).$(printf '%03d' $((khz % 1000))).00"
   rig F "$hz"
@@ -70,4 +69,4 @@ for khz in 7025 14025 50125 144200 432100 1296200; do
 done
 e2e_send Escape
 e2e_wait_for "MAIN MENU"
-echo "PASS: every band through rigctld"
+echo "PASS: $* kHz through rigctld"
