@@ -245,6 +245,25 @@ e2e_wait_menu_bar() {
 # highlighted interior).
 e2e_menu_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[30m\e[47m'"$1"; }
 e2e_shell_bar_on() { e2e_screen_attrs | grep -qF -- $'\e[40m '"$1"; }
+# e2e_box_bar_on TEXT - the bar of a menu in a box (normal attribute: light grey on black)
+# stands on TEXT inside the box's highlighted interior.
+e2e_box_bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
+
+# e2e_open_search - from the main menu to the search's output menu, its bar on "Screen"; from
+# the bar's first place (automatic logging), or from the search once the menu keeps it there.
+e2e_open_search() {
+  if [ "$(e2e_menu_bar_text)" != "SEARCH log - Print/File/QSL options" ]; then
+    e2e_send Up
+    e2e_wait_menu_bar "QSL LABELS output to printer"
+    e2e_send Up
+    e2e_wait_menu_bar "PRINT logbook record pages"
+    e2e_send Right
+    e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
+  fi
+  e2e_send Enter
+  e2e_wait_for " SEARCH results output to:"
+  e2e_wait_until e2e_box_bar_on "Screen"
+}
 
 # e2e_wait_until COMMAND... - waits until the command succeeds (10 seconds).
 e2e_wait_until() { _e2e_poll 10 "$@" || e2e_fail "timed out waiting until: $*"; }

@@ -6,10 +6,6 @@
 # process id and leaves the file alone.
 source "$(dirname "$0")/lib.sh"
 
-# bar_on TEXT - the bar (normal attribute: light grey on black) stands on TEXT inside a
-# highlighted box.
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
-
 dir=$(e2e_tmpdir)
 e2e_records 3 "$dir/SAMPLE.LOG"
 e2e_start_on_logbook "$dir"
@@ -54,17 +50,9 @@ e2e_stop
 e2e_records 2 "$dir/OTHER.LOG"
 e2e_start "$dir" OTHER
 e2e_wait_for "MAIN MENU"
+e2e_open_search
 e2e_send Up
-e2e_wait_menu_bar "QSL LABELS output to printer"
-e2e_send Up
-e2e_wait_menu_bar "PRINT logbook record pages"
-e2e_send Right
-e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
-e2e_send Enter
-e2e_wait_for " SEARCH results output to:"
-e2e_wait_until bar_on "Screen"
-e2e_send Up
-e2e_wait_until bar_on "Disk File"
+e2e_wait_until e2e_box_bar_on "Disk File"
 e2e_send Enter
 e2e_wait_for "Enter FILENAME to be stored"
 e2e_send_text "sample"

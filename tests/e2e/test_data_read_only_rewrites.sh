@@ -6,9 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 
 fixture="$(dirname "$0")/../fixtures/review/THREE-QSOS.LOG"
-# bar_on TEXT - the bar (normal attribute: light grey on black) stands on TEXT inside a
-# highlighted box.
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
 
 dir=$(e2e_tmpdir)
 log="$dir/SAMPLE.LOG"
@@ -45,11 +42,11 @@ e2e_send Right Up Up
 e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
 e2e_send Enter
 e2e_wait_for " SEARCH results output to:"
-e2e_wait_until bar_on "Screen"
+e2e_wait_until e2e_box_bar_on "Screen"
 e2e_send Down
-e2e_wait_until bar_on "Printer"
+e2e_wait_until e2e_box_bar_on "Printer"
 e2e_send Down
-e2e_wait_until bar_on "QSL Labels"
+e2e_wait_until e2e_box_bar_on "QSL Labels"
 e2e_send Enter
 e2e_wait_for " Logbook SEARCH by:"
 e2e_send Enter

@@ -5,8 +5,6 @@
 # message is given and the files stay byte for byte as they were.
 source "$(dirname "$0")/lib.sh"
 
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
-
 dir=$(e2e_tmpdir)
 ro="$dir/ro"
 mkdir "$ro"
@@ -41,17 +39,9 @@ cmp -s "$dir/before.log" "$ro/OUT.LOG" || e2e_fail "the import changed the read-
 # A search of a writable logbook appending its matches to the read-only one.
 e2e_records 3 "$dir/SAMPLE.LOG"
 e2e_start_on_logbook "$dir"
+e2e_open_search
 e2e_send Up
-e2e_wait_menu_bar "QSL LABELS output to printer"
-e2e_send Up
-e2e_wait_menu_bar "PRINT logbook record pages"
-e2e_send Right
-e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
-e2e_send Enter
-e2e_wait_for " SEARCH results output to:"
-e2e_wait_until bar_on "Screen"
-e2e_send Up
-e2e_wait_until bar_on "Disk File"
+e2e_wait_until e2e_box_bar_on "Disk File"
 e2e_send Enter
 e2e_wait_for "Enter FILENAME to be stored"
 e2e_send_text "ro/out"

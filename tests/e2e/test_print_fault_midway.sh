@@ -8,7 +8,6 @@ source "$(dirname "$0")/lib.sh"
 
 fixture="$(dirname "$0")/../fixtures/review/THREE-QSOS.LOG"
 
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
 # The F2 option of the search output menu shows YES highlighted.
 all_logbooks_on() { e2e_screen_attrs | grep -qE -- $'logbooks\\? \e\\[30m\e\\[47m YES'; }
 
@@ -23,7 +22,7 @@ e2e_wait_menu_bar "PRINT logbook record pages"
 e2e_send Enter
 e2e_wait_for "Print QSOs from number [ 1 ] to [ 3 ]"
 e2e_send Up
-e2e_wait_until bar_on "Print ALL QSOs in the logbook file"
+e2e_wait_until e2e_box_bar_on "Print ALL QSOs in the logbook file"
 e2e_send Enter
 e2e_wait_for "When ready to print... HIT ANY KEY"
 e2e_send x
@@ -51,19 +50,11 @@ e2e_records 40 "$dir/A.LOG"            # searched first: 40 matches of "K"
 dd if=/dev/zero of="$disk/fill" bs=4k count=15 >/dev/null 2>&1
 E2E_ENV="LOGWBL_PRINTER=$disk/LPT1.PRN" e2e_start_at_main_menu "$dir"
 e2e_wait_for "Entries In Log = 3"
-e2e_send Up
-e2e_wait_menu_bar "QSL LABELS output to printer"
-e2e_send Up
-e2e_wait_menu_bar "PRINT logbook record pages"
-e2e_send Right
-e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
-e2e_send Enter
-e2e_wait_for " SEARCH results output to:"
-e2e_wait_until bar_on "Screen"
+e2e_open_search
 e2e_send F2
 e2e_wait_until all_logbooks_on
 e2e_send Down
-e2e_wait_until bar_on "Printer"
+e2e_wait_until e2e_box_bar_on "Printer"
 e2e_send Enter
 e2e_wait_for " Logbook SEARCH by:"
 e2e_send Enter

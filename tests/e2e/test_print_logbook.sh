@@ -6,10 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 fixture="$(dirname "$0")/../fixtures/review/THREE-QSOS.LOG"
 
-# bar_on TEXT - the bar (normal attribute: light grey on black) stands on TEXT inside a
-# highlighted box.
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
-
 dir=$(e2e_tmpdir)
 cp "$fixture" "$dir/SAMPLE.LOG"
 e2e_start_at_main_menu "$dir"
@@ -23,7 +19,7 @@ e2e_wait_for " Logbook Print "
 e2e_wait_for "Print QSOs from number [ 1 ] to [ 3 ]"
 e2e_wait_for "SINGLE LINE... hit <F1> for DETAILED"
 e2e_send Up
-e2e_wait_until bar_on "Print ALL QSOs in the logbook file"
+e2e_wait_until e2e_box_bar_on "Print ALL QSOs in the logbook file"
 e2e_send Enter
 e2e_wait_for "When ready to print... HIT ANY KEY"
 e2e_send x

@@ -7,8 +7,6 @@
 # before the usual 30 s, which shows that the setting is read.
 source "$(dirname "$0")/lib.sh"
 
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
-
 dir=$(e2e_tmpdir)
 e2e_records 300 "$dir/SAMPLE.LOG"     # detailed: far more than a pipe holds
 printf '#!/bin/sh\necho $$ >"%s/stall.pid"\nexec sleep 600\n' "$dir" >"$dir/stall.sh"
@@ -23,7 +21,7 @@ e2e_wait_for "Print QSOs from number [ 1   ] to [ 300 ]"
 e2e_send F1
 e2e_wait_for "DETAILED... hit <F1> for SINGLE LINE"
 e2e_send Up
-e2e_wait_until bar_on "Print ALL QSOs in the logbook file"
+e2e_wait_until e2e_box_bar_on "Print ALL QSOs in the logbook file"
 e2e_send Enter
 e2e_wait_for "When ready to print... HIT ANY KEY"
 e2e_send x

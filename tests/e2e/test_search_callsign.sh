@@ -5,30 +5,6 @@ source "$(dirname "$0")/lib.sh"
 
 fixture="$(dirname "$0")/../fixtures/review/THREE-QSOS.LOG"
 
-# bar_on TEXT - the bar (normal attribute: light grey on black) stands on TEXT inside a
-# highlighted box.
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
-
-# open_search - from the main menu to the search's output menu; the bar starts on automatic
-# logging, and the menu keeps it on the search once the search was chosen.
-open_search() {
-  if [ "$(e2e_menu_bar_text)" = "SEARCH log - Print/File/QSL options" ]; then
-    e2e_send Enter
-    e2e_wait_for " SEARCH results output to:"
-    e2e_wait_until bar_on "Screen"
-    return
-  fi
-  e2e_send Up
-  e2e_wait_menu_bar "QSL LABELS output to printer"
-  e2e_send Up
-  e2e_wait_menu_bar "PRINT logbook record pages"
-  e2e_send Right
-  e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
-  e2e_send Enter
-  e2e_wait_for " SEARCH results output to:"
-  e2e_wait_until bar_on "Screen"
-}
-
 # callsign_pattern TEXT - the field menu's first item, no second one, and the pattern.
 callsign_pattern() {
   e2e_wait_for " Logbook SEARCH by:"
@@ -45,7 +21,7 @@ cp "$fixture" "$dir/SAMPLE.LOG"
 e2e_start_at_main_menu "$dir"
 
 # To the screen: the header and the two matching QSOs in detail.
-open_search
+e2e_open_search
 e2e_send Enter
 callsign_pattern "k"
 e2e_wait_for "End of search ( 2 entries matched )"
@@ -59,9 +35,9 @@ e2e_send x
 e2e_wait_for "MAIN MENU"
 
 # To a new logbook file: MATCHES.LOG holds the two QSOs, byte for byte as in the logbook.
-open_search
+e2e_open_search
 e2e_send Up
-e2e_wait_until bar_on "Disk File"
+e2e_wait_until e2e_box_bar_on "Disk File"
 e2e_send Enter
 e2e_wait_for "Enter FILENAME to be stored"
 e2e_send_text "matches"
@@ -77,9 +53,9 @@ cmp -s <(head -c 166 "$out") <(head -c 166 "$fixture") || e2e_fail "record 1 is 
 cmp -s <(tail -c 166 "$out") <(tail -c 166 "$fixture") || e2e_fail "record 2 is not K3GHI's"
 
 # To the printer: the header line, the page text and the detailed entries.
-open_search
+e2e_open_search
 e2e_send Down
-e2e_wait_until bar_on "Printer"
+e2e_wait_until e2e_box_bar_on "Printer"
 e2e_send Enter
 callsign_pattern "W2"
 e2e_wait_for " Enter text to print at top of each page "

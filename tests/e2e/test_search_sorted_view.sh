@@ -5,9 +5,6 @@
 # and QSL labels with the status update print and change exactly those three.
 source "$(dirname "$0")/lib.sh"
 
-# bar_on TEXT - the bar (normal attribute: light grey on black) stands on TEXT inside a
-# highlighted box.
-bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
 field_at() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null; }
 
 # callsign_pattern TEXT - the field menu's first item, no second one, and the pattern.
@@ -55,7 +52,7 @@ e2e_send Down
 e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
 e2e_send Enter
 e2e_wait_for " SEARCH results output to:"
-e2e_wait_until bar_on "Screen"
+e2e_wait_until e2e_box_bar_on "Screen"
 e2e_send Enter
 callsign_pattern "Q9"
 e2e_wait_for "End of search ( 3 entries matched )"
@@ -71,11 +68,11 @@ e2e_wait_for "MAIN MENU"
 e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
 e2e_send Enter
 e2e_wait_for " SEARCH results output to:"
-e2e_wait_until bar_on "Screen"
+e2e_wait_until e2e_box_bar_on "Screen"
 e2e_send Down
-e2e_wait_until bar_on "Printer"
+e2e_wait_until e2e_box_bar_on "Printer"
 e2e_send Down
-e2e_wait_until bar_on "QSL Labels"
+e2e_wait_until e2e_box_bar_on "QSL Labels"
 e2e_send Enter
 callsign_pattern "Q9"
 e2e_wait_for " Label Options "
