@@ -13,15 +13,10 @@
 #include "adif/AdifReader.h"
 #include "adif/ImportAdif.h"
 #include "logstore/LogRecord.h"
+#include "support/FuzzRequire.h"
 #include "support/FuzzTempDir.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 std::string FileBytes(const char* name) {
   std::ifstream in(name, std::ios::binary);

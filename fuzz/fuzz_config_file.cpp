@@ -11,15 +11,10 @@
 #include "setup/ConfigFile.h"
 #include "setup/DerivedValues.h"
 #include "setupscreen/LoadConfig.h"
+#include "support/FuzzRequire.h"
 #include "support/FuzzTempDir.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 void WriteFile(const std::string& name, const std::string& bytes) {
   FILE* file = std::fopen(name.c_str(), "wb");

@@ -12,15 +12,10 @@
 #include "dupe/DupeSheet.h"
 #include "dupe/DupeStart.h"
 #include "setup/ContestFile.h"
+#include "support/FuzzRequire.h"
 #include "support/FuzzTempDir.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 std::string Part(const std::string& bytes, size_t& at) {
   const size_t end = std::min(bytes.find('\0', at), bytes.size());

@@ -9,14 +9,9 @@
 #include "dxdata/BeamHeading.h"
 #include "dxdata/CtyConvert.h"
 #include "dxdata/PrefixIndex.h"
+#include "support/FuzzRequire.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 // A coordinate field holds a decimal number, right-aligned, or is blank (beyond any real one).
 bool IsCoordinateField(const std::string& field) {

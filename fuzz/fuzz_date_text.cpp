@@ -11,16 +11,7 @@
 #include "logstore/DateTime.h"
 #include "platform/Headless.h"
 #include "setup/Config.h"
-
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
-
-}  // namespace
+#include "support/FuzzRequire.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   platform::headless::Reset();

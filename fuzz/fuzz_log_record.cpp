@@ -11,14 +11,9 @@
 #include "logging/DateFormat.h"
 #include "logstore/DateTime.h"
 #include "logstore/LogRecord.h"
+#include "support/FuzzRequire.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 void CheckDateTime(double value, const std::string& pattern) {
   DateParts parts;

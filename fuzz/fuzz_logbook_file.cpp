@@ -16,16 +16,11 @@
 #include "review/Search.h"
 #include "review/Sort.h"
 #include "setup/Config.h"
+#include "support/FuzzRequire.h"
 
 namespace {
 
 constexpr size_t kMostRecords = 64;   // enough to sort, small enough to stay fast
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 void CheckSort(int kind, const std::string& records, int count) {
   std::vector<SortKeyText> keys(static_cast<size_t>(count) + 1);

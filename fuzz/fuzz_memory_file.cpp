@@ -13,17 +13,8 @@
 #include "radio/LocalMemories.h"
 #include "radio/MemoryRecord.h"
 #include "radio/RadioState.h"
+#include "support/FuzzRequire.h"
 #include "support/FuzzTempDir.h"
-
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   EnterFuzzTempDir();

@@ -12,15 +12,10 @@
 #include "dxdata/DxInfo.h"
 #include "dxdata/PrefixIndex.h"
 #include "setup/Config.h"
+#include "support/FuzzRequire.h"
 #include "support/FuzzTempDir.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 std::string g_path;
 

@@ -14,16 +14,7 @@
 #include "radio/RadioLink.h"
 #include "radio/RadioState.h"
 #include "serial/SerialDriver.h"
-
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
-
-}  // namespace
+#include "support/FuzzRequire.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   platform::headless::Reset();

@@ -14,14 +14,9 @@
 #include "packet/TextWindows.h"
 #include "platform/Headless.h"
 #include "platform/Video.h"
+#include "support/FuzzRequire.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 void Check() {
   const PacketState& p = Packet();

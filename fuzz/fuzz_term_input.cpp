@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "platform/TermInput.h"
+#include "support/FuzzRequire.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 void Check(const std::vector<platform::TermEvent>& events) {
   for (const platform::TermEvent& ev : events) {

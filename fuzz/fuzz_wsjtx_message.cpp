@@ -9,16 +9,7 @@
 #include "logstore/LogRecord.h"
 #include "wsjtx/WsjtxMessage.h"
 #include "wsjtx/WsjtxSave.h"
-
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
-
-}  // namespace
+#include "support/FuzzRequire.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string datagram(reinterpret_cast<const char*>(data), size);
