@@ -251,7 +251,14 @@ e2e_box_bar_on() { e2e_screen_attrs | grep -qE -- $'\e\\[37m\e\\[40m *'"$1"; }
 
 # e2e_open_search - from the main menu to the search's output menu, its bar on "Screen"; from
 # the bar's first place (automatic logging), or from the search once the menu keeps it there.
+_e2e_bar_at_start_or_search() {
+  case "$(e2e_menu_bar_text)" in
+    "LOG new entries - AUTOMATIC mode" | "SEARCH log - Print/File/QSL options") ;;
+    *) false ;;
+  esac
+}
 e2e_open_search() {
+  e2e_wait_until _e2e_bar_at_start_or_search
   if [ "$(e2e_menu_bar_text)" != "SEARCH log - Print/File/QSL options" ]; then
     e2e_send Up
     e2e_wait_menu_bar "QSL LABELS output to printer"

@@ -38,11 +38,7 @@ e2e_wait_for "MAIN MENU"
 e2e_wait_for "╡READ-ONLY: saving refused╞"
 
 # QSL labels from a search, with the status update: refused before a label is printed.
-e2e_send Right Up Up
-e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
-e2e_send Enter
-e2e_wait_for " SEARCH results output to:"
-e2e_wait_until e2e_box_bar_on "Screen"
+e2e_open_search
 e2e_send Down
 e2e_wait_until e2e_box_bar_on "Printer"
 e2e_send Down

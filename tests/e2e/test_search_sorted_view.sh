@@ -65,10 +65,7 @@ e2e_send x
 e2e_wait_for "MAIN MENU"
 
 # QSL labels with the status update: the same three, and only their status changes.
-e2e_wait_menu_bar "SEARCH log - Print/File/QSL options"
-e2e_send Enter
-e2e_wait_for " SEARCH results output to:"
-e2e_wait_until e2e_box_bar_on "Screen"
+e2e_open_search
 e2e_send Down
 e2e_wait_until e2e_box_bar_on "Printer"
 e2e_send Down
