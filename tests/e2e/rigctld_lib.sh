@@ -33,6 +33,8 @@ _rigctld_free_port() {
 
 rig() { rigctl -m 2 -r "127.0.0.1:$RIGCTLD_PORT" "$@"; }
 _rig_up() { rig f >/dev/null 2>&1; }
+# The proxy takes connections (it is a program of its own, slow to start on a busy machine).
+_front_up() { (exec 3<>"/dev/tcp/127.0.0.1/$RIGCTLD_FRONT") 2>/dev/null; }
 
 rigctld_start() {
   RIGCTLD_PORT=$(_rigctld_free_port)
@@ -47,6 +49,7 @@ rigctld_start() {
     _RIGCTLD_PIDS+=($!)
   fi
   e2e_wait_until _rig_up
+  e2e_wait_until _front_up
 }
 
 rigctld_logging() {
