@@ -34,6 +34,9 @@ TEST_F(PrinterCommandTest, OutputArrivesInFullAndAFailedCommandIsAFault) {
       {"|exec 0<&-; exec sleep 60", false, false}, // stops reading at once
   };
   for (const Case& c : cases) {
+    // A reader slow to start on a busy machine is not a stalled printer; one that never
+    // reads is found out in a short time.
+    printer::SetStallLimit(c.writes ? 30000 : 300);
     ASSERT_TRUE(printer::DeviceOpen(c.target)) << c.target;
     EXPECT_EQ(printer::DeviceWrite(kManyPages), c.writes) << c.target;
     EXPECT_EQ(printer::DeviceClose(), c.closes) << c.target;
