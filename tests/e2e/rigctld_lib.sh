@@ -49,7 +49,7 @@ rigctld_start() {
     _RIGCTLD_PIDS+=($!)
   fi
   e2e_wait_until _rig_up
-  e2e_wait_until _front_up
+  [ "$RIGCTLD_FRONT" = "$RIGCTLD_PORT" ] || e2e_wait_until _front_up
 }
 
 rigctld_logging() {

@@ -113,10 +113,10 @@ int OpenRigctldReading(const std::string& hostPort) {
 // the connection FD, which is closed; "" when rigctld does not say.
 std::string RigctldModelName(int fd) {
   const char ask[] = "\\dump_caps\n";
+  const std::string key = "Model name:";
   std::string got;
   if (send(fd, ask, sizeof ask - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof ask - 1)) {
     const int64_t until = NowMs() + kCapsWaitMs;
-    const std::string key = "Model name:";
     for (;;) {
       size_t at = got.find(key);
       if (at != std::string::npos && got.find('\n', at) != std::string::npos) break;
@@ -131,11 +131,12 @@ std::string RigctldModelName(int fd) {
     }
   }
   close(fd);
-  size_t at = got.find("Model name:");
+  size_t at = got.find(key);
   if (at == std::string::npos) return "";
   size_t end = got.find('\n', at);
   if (end == std::string::npos) return "";
-  std::string name = got.substr(at + 11, end - at - 11);
+  at += key.size();
+  std::string name = got.substr(at, end - at);
   size_t first = name.find_first_not_of(" \t");
   size_t last = name.find_last_not_of(" \t\r");
   if (first == std::string::npos) return "";
